@@ -1,0 +1,42 @@
+include(GoogleTest)
+
+# A target that only holds precompiled headers, for others to reuse.
+function(quorvel_precompile name)
+  set(source ${PROJECT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE fmt::fmt)
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
+    <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility>
+    <vector> <fmt/core.h> ${ARGN})
+endfunction()
+
+quorvel_precompile(pch_standard)
+quorvel_precompile(pch_tests <gtest/gtest.h> <gmock/gmock.h>)
+# Tests are long and run once, so optimising them costs more than it saves.
+target_compile_options(pch_tests PRIVATE -O0)
+target_link_libraries(pch_tests PRIVATE GTest::gmock)
+
+# One layer of the client and the layers it may use. Layers are object libraries, so that the
+# linker keeps components which only a template names.
+function(quorvel_layer name)
+  add_library(${name} OBJECT)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC fmt::fmt ${ARGN})
+  set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+  target_sources(${name} INTERFACE "$<${is_program}:$<TARGET_OBJECTS:${name}>>")
+  target_precompile_headers(${name} REUSE_FROM pch_standard)
+endfunction()
+
+# A test program and what it links. Folders add their files with target_sources. Every test runs in
+# a process of its own.
+function(quorvel_tests name)
+  add_executable(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE fmt::fmt GTest::gmock_main ${ARGN})
+  target_compile_options(${name} PRIVATE -O0)
+  target_precompile_headers(${name} REUSE_FROM pch_tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${name} TIMEOUT 300)
+endfunction()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+struct Pixel {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// A picture in memory: rows from the top, alpha not premultiplied.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  bool IsEmpty() const { return pixels.empty(); }
+
+  // Smooth in both directions.
+  Bitmap Resized(int newWidth, int newHeight) const;
+  // The region is held to the picture.
+  Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+inline constexpr int kLargestPictureSide = 4096;
+
+// PNG and JPEG only. A picture with a side above the limit is refused before it is decoded. Safe on
+// any thread.
+std::optional<Bitmap> DecodePicture(std::string_view bytes);
+std::string EncodePng(const Bitmap& bitmap);
+
+}  // namespace quorvel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/sprite.h"
+
+namespace quorvel {
+
+class DrawList;
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;  // (0, 0) is the bottom left of the sprite, (1, 1) its top right
+  Color color;
+};
+
+struct Mesh {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;  // three for each triangle
+};
+
+// Adds shapes to a draw list. Positions are in the local space of `state.transform`.
+class Painter {
+ public:
+  struct State {
+    Transform transform;  // local space to the canvas
+    float opacity = 1;
+    Rect clip{{0, 0}, kCanvasSize};  // on the canvas
+  };
+
+  // `pixelScale` is the number of window pixels to the canvas unit.
+  Painter(DrawList& list, float pixelScale);
+
+  float PixelScale() const { return pixelScale; }
+
+  // The flat shapes have smooth edges, and a radius is held to half the shorter side.
+  void FillRect(const Rect& rect, Color color, float radius = 0);
+  // The stroke lies inside the rectangle.
+  void StrokeRect(const Rect& rect, Color color, float thickness, float radius = 0);
+  // Part of a ring around `center`; angles in degrees, counter-clockwise from the x axis. A
+  // thickness equal to the radius gives a slice of a disc.
+  void FillArc(Vec2 center, float radius, float thickness, float from, float sweep, Color color);
+
+  // `radius` rounds the picture's corners.
+  void DrawSprite(const Sprite& sprite, const Rect& rect, Color color, float radius = 0);
+  void DrawSliced(const Sprite& sprite, const Rect& rect, Color color);
+  // The part of the sprite that a hand turning around its centre sweeps.
+  void DrawRadial(const Sprite& sprite, const Rect& rect, Color color, float from, float sweep);
+  // Without a sprite the triangles are flat colour.
+  void DrawMesh(const Mesh& mesh, const Sprite& sprite = {});
+
+  State state;
+
+ private:
+  DrawList& list;
+  float pixelScale;
+};
+
+}  // namespace quorvel

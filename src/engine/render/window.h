@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/input_event.h"
+#include "engine/render/bitmap.h"
+
+namespace quorvel {
+
+class DrawList;  // has a default constructor and Clear()
+
+// Where frames are drawn and input comes from. The canvas keeps its shape, centred between bars.
+class Window {
+ public:
+  enum class Kind {
+    Desktop,    // resizable, sized to fit the display
+    Offscreen,  // 720 x 1280 pixels without a display; OpenGL if there is one, else as Software
+    Software,   // 720 x 1280 pixels without a display; quick to open
+  };
+
+  // Throws std::runtime_error with a line for the user when there is no display.
+  Window(Kind kind, const std::string& title);
+  ~Window();
+
+  // Waits up to `seconds` for the first event, then takes all that are there.
+  std::vector<InputEvent> TakeEvents(double seconds);
+  // Window pixels to the canvas unit.
+  float PixelScale() const;
+  void Present(const DrawList& list);
+  // Draws the list and reads the canvas back, without the bars.
+  Bitmap Capture(const DrawList& list);
+  // Where on the canvas the input method shows its candidates; none ends text input.
+  void SetTextInput(std::optional<Rect> caret);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace quorvel
