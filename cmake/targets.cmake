@@ -10,6 +10,10 @@ function(quorvel_precompile name)
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility>
     <vector> <fmt/core.h> ${ARGN})
+  # The compiled headers differ from build to build, so ccache is told to hash this instead.
+  get_target_property(headers ${name} PRECOMPILE_HEADERS)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${headers} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
 endfunction()
 
 quorvel_precompile(pch_standard)
