@@ -1,0 +1,59 @@
+#include "engine/audio/audio_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
+
+namespace quorvel {
+namespace {
+
+class DesktopAudioTest : public testing::Test {
+ protected:
+  static void UseSoundDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+
+  TemporaryFolder folder;
+  Platform platform{Platform::Kind::Desktop, {.dataFolder = folder.Path()}};
+  AudioClipPtr clip =
+      std::make_shared<AudioClip>(AudioClip{"hum", std::vector<float>(800, 0.5f), 8000});
+  int warnings = 0;
+  LogListener listener{
+      [this](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; }};
+};
+
+TEST_F(DesktopAudioTest, ChannelsPlayAndStopApart) {
+  UseSoundDriver("dummy");
+  AudioChannel first;
+  AudioChannel second;
+  first.Play(clip, true);
+  first.Stop();
+  // The second takes over the mixer track that the first had.
+  second.Play(clip, true);
+  first.Stop();
+  EXPECT_FALSE(first.IsPlaying());
+  EXPECT_TRUE(second.IsPlaying());
+}
+
+TEST_F(DesktopAudioTest, AMissingSoundOrSoundCardIsLoggedOnce) {
+  UseSoundDriver("absent");
+  AudioChannel channel;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(PlayOneShot("Audio/absent"));
+    channel.Play(clip, true);
+    EXPECT_FALSE(channel.IsPlaying());
+  }
+  EXPECT_EQ(warnings, 2);
+}
+
+TEST_F(DesktopAudioTest, TheMicrophoneGivesAClipOfTheAskedLength) {
+  UseSoundDriver("dummy");
+  Platform::Microphone().Start(2, 8000);
+  EXPECT_TRUE(Platform::Microphone().IsRecording());
+  EXPECT_EQ(Platform::Microphone().Stop().size(), 16000u);
+  EXPECT_FALSE(Platform::Microphone().IsRecording());
+}
+
+}  // namespace
+}  // namespace quorvel
