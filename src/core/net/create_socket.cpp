@@ -1,0 +1,160 @@
+#include "core/net/create_socket.h"
+
+#include <condition_variable>
+#include <vector>
+
+#include "core/net/message_control.h"
+#include "core/net/stream_decoder.h"
+#include "core/net/tcp_socket.h"
+#include "engine/base/log.h"
+
+namespace quorvel {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr size_t kReadSize = 102'400;
+constexpr const char* kBeat = "@";
+constexpr const char* kProbe = "-";
+constexpr const char* kProbeAnswer = "+";
+
+// False when a stop cut it short.
+bool Sleep(std::stop_token stop, milliseconds time) {
+  std::mutex mutex;
+  std::unique_lock lock(mutex);
+  std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
+  return !stop.stop_requested();
+}
+
+int64_t UnixMilliseconds() {
+  return duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+CreateSocket::CreateSocket(SocketOptions options, MessageControl& queue)
+    : options(std::move(options)),
+      queue(queue),
+      cipher(this->options.iv),
+      heartbeatThread([this](std::stop_token stop) { KeepAlive(stop); }) {}
+
+CreateSocket::~CreateSocket() {
+  const std::lock_guard lock(mutex);
+  attempt.request_stop();
+}
+
+void CreateSocket::Connect() {
+  const std::stop_source next;
+  {
+    const std::lock_guard lock(mutex);
+    std::exchange(attempt, next).request_stop();
+    socket.reset();
+  }
+  if (receiveThread.joinable()) receiveThread.join();
+  receiveThread = std::jthread([this, next] { RunAttempt(next); });
+}
+
+bool CreateSocket::Send(std::string_view route, const Arguments& arguments) {
+  const Frame frame{FrameType::Data, cipher.Encrypt(RequestEnvelope(route, arguments))};
+  LogDebug("发送消息 :{}", route);  // never the arguments: they may hold a password
+  return Write(frame);
+}
+
+float CreateSocket::GetLatency() const {
+  const std::lock_guard lock(mutex);
+  if (!heartbeatHeard) return 0;
+  return std::chrono::duration<float, std::milli>(*heartbeatHeard - heartbeatSent).count();
+}
+
+void CreateSocket::RunAttempt(std::stop_source thisAttempt) {
+  const std::stop_token stop = thisAttempt.get_token();
+  if (!Sleep(stop, options.connectPause)) return;
+  if (const std::shared_ptr<TcpSocket> stream = Open(stop)) Receive(*stream, stop);
+  ReportLoss(thisAttempt);
+}
+
+std::shared_ptr<TcpSocket> CreateSocket::Open(std::stop_token stop) {
+  // While the server is away there are some eight attempts a second; the first one tells it all.
+  const bool isQuiet = std::exchange(lastConnectFailed, true);
+  if (!isQuiet) LogInfo("连接服务器: {}:{}", options.address, options.port);
+  std::shared_ptr<TcpSocket> stream;
+  try {
+    stream = std::make_shared<TcpSocket>(options.address, options.port, stop);
+  } catch (const std::exception& error) {
+    if (!isQuiet && !stop.stop_requested()) LogWarning("连接服务器失败:{}", error.what());
+    return nullptr;
+  }
+  lastConnectFailed = false;
+  LogInfo("连接服务器成功");
+
+  const std::lock_guard lock(mutex);
+  if (stop.stop_requested()) return nullptr;
+  socket = stream;
+  heartbeatHeard = heartbeatSent = Clock::now();
+  queue.AddMessage(Message::Of(kNetConnected));
+  return stream;
+}
+
+void CreateSocket::Receive(TcpSocket& stream, std::stop_token stop) {
+  StreamDecoder decoder(cipher, queue, [this](std::string_view payload) { OnHeartbeat(payload); });
+  std::vector<char> buffer(kReadSize);
+  try {
+    for (std::string_view bytes; !(bytes = stream.Read(buffer)).empty();) decoder.Feed(bytes);
+    LogWarning("服务器关闭了连接");
+  } catch (const std::exception& error) {
+    if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
+  }
+}
+
+void CreateSocket::OnHeartbeat(std::string_view payload) {
+  {
+    const std::lock_guard lock(mutex);
+    heartbeatHeard = Clock::now();
+  }
+  if (payload == kProbe) Write({FrameType::Heartbeat, kProbeAnswer});
+}
+
+void CreateSocket::KeepAlive(std::stop_token stop) {
+  while (Sleep(stop, options.heartbeatInterval)) CheckHeartbeat();
+}
+
+// Having never connected counts as silence too, which ends a first connect that hangs.
+void CreateSocket::CheckHeartbeat() {
+  std::unique_lock lock(mutex);
+  const Clock::time_point now = Clock::now();
+  if (!heartbeatHeard || now - *heartbeatHeard > options.silenceLimit) {
+    heartbeatHeard = heartbeatSent = now;
+    const std::stop_source silentAttempt = attempt;
+    lock.unlock();
+    LogWarning("服务器没有响应，重新连接");
+    ReportLoss(silentAttempt);
+  } else if (socket && now - heartbeatSent >= options.heartbeatInterval) {
+    heartbeatSent = now;
+    lock.unlock();
+    Write({FrameType::Heartbeat, kBeat});
+  }
+}
+
+void CreateSocket::ReportLoss(std::stop_source lostAttempt) {
+  const std::lock_guard lock(mutex);
+  if (!lostAttempt.request_stop()) return;
+  socket.reset();
+  queue.AddMessage(Message::Of(kNetDown));
+}
+
+// A failure is left for the receive thread to notice and report.
+bool CreateSocket::Write(const Frame& frame) {
+  std::unique_lock lock(mutex);
+  const std::shared_ptr<TcpSocket> stream = socket;
+  lock.unlock();
+  if (!stream) return false;
+  try {
+    stream->Write(EncodeFrame(frame, UnixMilliseconds()), options.writePatience);
+    return true;
+  } catch (const std::exception& error) {
+    LogWarning("发送消息失败:{}", error.what());
+    return false;
+  }
+}
+
+}  // namespace quorvel

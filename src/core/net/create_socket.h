@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "core/net/connection.h"
+#include "core/net/data_encrypt.h"
+#include "core/net/frame.h"
+
+namespace quorvel {
+
+class MessageControl;
+class TcpSocket;
+
+struct SocketOptions {
+  std::string address;  // an IPv4 or IPv6 literal
+  int port = 0;
+  std::string iv;
+  std::chrono::milliseconds connectPause{100};
+  std::chrono::milliseconds heartbeatInterval{5'000};
+  std::chrono::milliseconds silenceLimit{600'000};
+  // How long a write waits for a server that has stopped reading.
+  std::chrono::milliseconds writePatience{2'000};
+};
+
+// The TCP connection: a receive thread for each connect attempt and one heartbeat thread for its
+// whole life. Destroying it stops and joins both without waiting on the network.
+class CreateSocket : public Connection {
+ public:
+  CreateSocket(SocketOptions options, MessageControl& queue);
+  ~CreateSocket() override;
+
+  void Connect() override;
+  bool Send(std::string_view route, const Arguments& arguments) override;
+  float GetLatency() const override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void RunAttempt(std::stop_source thisAttempt);
+  std::shared_ptr<TcpSocket> Open(std::stop_token stop);
+  void Receive(TcpSocket& stream, std::stop_token stop);
+  void OnHeartbeat(std::string_view payload);
+  void KeepAlive(std::stop_token stop);
+  void CheckHeartbeat();
+  void ReportLoss(std::stop_source lostAttempt);
+  bool Write(const Frame& frame);
+
+  const SocketOptions options;
+  MessageControl& queue;
+  DataEncrypt cipher;
+  bool lastConnectFailed = false;  // receive threads only, and they never overlap
+
+  mutable std::mutex mutex;  // guards the four below
+  std::stop_source attempt;  // whoever stops it first reports its loss
+  std::shared_ptr<TcpSocket> socket;
+  std::optional<Clock::time_point> heartbeatHeard;
+  Clock::time_point heartbeatSent;
+
+  std::jthread receiveThread;
+  std::jthread heartbeatThread;
+};
+
+}  // namespace quorvel

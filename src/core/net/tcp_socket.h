@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// The first IPv6 address of a host name or literal, else its first IPv4 address. Blocks.
+std::optional<std::string> ResolveHostPreferIPv6(const std::string& host);
+
+// A connected TCP stream whose every wait ends as soon as a stop is requested. Failures, a stop
+// among them, throw std::runtime_error. One thread may read while any number write.
+class TcpSocket {
+ public:
+  // `address` is an IPv4 or IPv6 literal.
+  TcpSocket(const std::string& address, int port, std::stop_token stop);
+
+  // Waits for bytes; empty once the peer has closed.
+  std::string_view Read(std::span<char> buffer);
+  // Writes all the bytes with no other writer's between them. If only some went out, the stream is
+  // shut down, since the peer could make no sense of anything after them.
+  void Write(std::string_view bytes, std::chrono::milliseconds patience);
+
+ private:
+  class Descriptor {
+   public:
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor();
+    void Take(int opened);
+
+    int number = -1;
+  };
+
+  void Connect(const std::string& address, int port);
+  void WaitFor(short event, int timeoutMilliseconds = -1) const;
+
+  Descriptor stream;
+  Descriptor stopEvent;
+  std::optional<std::stop_callback<std::function<void()>>> onStop;
+  std::mutex writing;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,210 @@
+#include "core/net/create_socket.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/net/message_control.h"
+#include "core/net/tcp_socket.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "net/loopback_server.h"
+#include "net/wire_samples.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class Condition>
+bool Eventually(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(200us);
+  }
+  return true;
+}
+
+ptrdiff_t CountEntries(const char* folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+std::string Push(const std::string& route) { return DataFrame(R"({"m":")" + route + "\"}"); }
+
+class CreateSocketTest : public testing::Test {
+ protected:
+  CreateSocketTest() { SetConsoleLogLevel(LogLevel::Error); }
+
+  std::string NextRoute() {
+    std::optional<Message> message;
+    Eventually([&] { return (message = queue.PostMessage()).has_value(); });
+    return message ? message->hashtable.Text("m") : "nothing came";
+  }
+
+  void Attempt() {
+    if (!connection) connection.emplace(options, queue);
+    connection->Connect();
+  }
+
+  void Connect() {
+    Attempt();
+    server.Accept();
+    ASSERT_EQ(NextRoute(), kNetConnected);
+  }
+
+  void ConnectWithKey() {
+    Connect();
+    server.Send(KeyFrame() + Push("ready"));
+    ASSERT_EQ(NextRoute(), "ready");
+  }
+
+  LoopbackServer server;
+  SocketOptions options{"127.0.0.1", server.port, kIv, /*connectPause=*/0ms,
+                        /*heartbeatInterval=*/1h};
+  MessageControl queue;
+  std::optional<CreateSocket> connection;
+};
+
+TEST_F(CreateSocketTest, SendsOnlyOnceTheKeyHasComeAndKeepsItOverAReconnect) {
+  Connect();
+  EXPECT_THROW(connection->Send("a/early", {}), MissingObject);
+  server.Send(KeyFrame() + Push("ready"));
+  ASSERT_EQ(NextRoute(), "ready");
+  EXPECT_TRUE(connection->Send("c/getMyClub", {"1"}));
+  EXPECT_EQ(server.Receive().payload, "nRbHcivw0afqM7Q1FUMRleSatleoVQ7dV+uzDoAVCM8=");
+
+  server.HangUp();
+  ASSERT_EQ(NextRoute(), kNetDown);
+  EXPECT_FALSE(connection->Send("a/lost", {}));
+
+  Connect();
+  EXPECT_TRUE(connection->Send("c/getMyClub", {"1"}));
+  EXPECT_EQ(server.Receive().payload, "nRbHcivw0afqM7Q1FUMRleSatleoVQ7dV+uzDoAVCM8=");
+}
+
+TEST_F(CreateSocketTest, DecodesFramesSplitAtAnyByteAndSeveralInOneRead) {
+  ConnectWithKey();
+  const std::string split = Push("split");
+  for (size_t cut = 1; cut < split.size(); ++cut) {
+    // The arrival of "whole" shows that the first half was read before the second is sent.
+    server.Send(Push("whole") + split.substr(0, cut));
+    ASSERT_EQ(NextRoute(), "whole");
+    server.Send(split.substr(cut) + Push("second") + Push("third"));
+    for (const char* route : {"split", "second", "third"}) ASSERT_EQ(NextRoute(), route) << cut;
+  }
+}
+
+TEST_F(CreateSocketTest, ReportsEachLossOnceAndStartsAfresh) {
+  const std::string kLastWords[] = {"", Push("cut").substr(0, 25), std::string(18, '\xff'),
+                                    FrameBytes(FrameType::Data, "***") + Push("unread")};
+  for (const std::string& bytes : kLastWords) {
+    ConnectWithKey();
+    server.Send(bytes);
+    server.HangUp();
+    ASSERT_EQ(NextRoute(), kNetDown);
+  }
+  ConnectWithKey();
+  connection.reset();
+  EXPECT_FALSE(queue.PostMessage()) << "closing is no loss";
+}
+
+TEST_F(CreateSocketTest, AnyFailureToOpenIsANetDown) {
+  options.port = LoopbackServer().port;
+  for (const char* address : {"127.0.0.1", "not an address", ""}) {
+    options.address = address;
+    connection.reset();
+    Attempt();
+    EXPECT_EQ(NextRoute(), kNetDown) << address;
+  }
+}
+
+TEST_F(CreateSocketTest, AHundredReconnectsLeaveNothingBehind) {
+  std::jthread([] {}).join();  // a sanitiser starts a thread of its own with the first one
+  const ptrdiff_t threads = CountEntries("/proc/self/task");
+  const ptrdiff_t descriptors = CountEntries("/proc/self/fd");
+  for (int i = 0; i < 100; ++i) {
+    ConnectWithKey();
+    server.HangUp();
+    ASSERT_EQ(NextRoute(), kNetDown);
+  }
+  connection.reset();
+  EXPECT_EQ(CountEntries("/proc/self/fd"), descriptors);
+  EXPECT_TRUE(Eventually([&] { return CountEntries("/proc/self/task") <= threads; }));
+}
+
+TEST_F(CreateSocketTest, AnswersAProbe) {
+  Connect();
+  EXPECT_EQ(connection->GetLatency(), 0);
+  server.Send(FrameBytes(FrameType::Heartbeat, "-"));
+  const Frame answer = server.Receive();
+  EXPECT_EQ(answer.type, FrameType::Heartbeat);
+  EXPECT_EQ(answer.payload, "+");
+  EXPECT_GT(connection->GetLatency(), 0);
+}
+
+TEST_F(CreateSocketTest, BeatsAndGivesUpOnASilentServer) {
+  options.heartbeatInterval = 300ms;
+  options.silenceLimit = 1500ms;
+  Connect();
+  EXPECT_EQ(server.Receive().payload, "@");
+  EXPECT_LT(connection->GetLatency(), 0);
+  EXPECT_EQ(NextRoute(), kNetDown);
+  Connect();
+}
+
+TEST_F(CreateSocketTest, NeverWaitsForAConnectThatHangs) {
+  // With its backlog taken, a listener leaves further connects unanswered.
+  const LoopbackServer full(0);
+  const TcpSocket first("127.0.0.1", full.port, {});
+  options.port = full.port;
+  options.heartbeatInterval = 100ms;
+  Attempt();
+  EXPECT_EQ(NextRoute(), kNetDown);
+  Attempt();
+  std::this_thread::sleep_for(50ms);
+  connection.reset();
+  EXPECT_FALSE(queue.PostMessage());
+}
+
+TEST_F(CreateSocketTest, WritesLongRequestsWholeBetweenProbeAnswers) {
+  options.writePatience = 20s;
+  ConnectWithKey();
+  const std::string text(6 << 20, 'x');
+  const std::jthread sender([&] { EXPECT_TRUE(connection->Send("a/long", {text})); });
+
+  for (int probes = 0; probes < 20; ++probes) {
+    server.Send(FrameBytes(FrameType::Heartbeat, "-"));
+    std::this_thread::sleep_for(10ms);
+  }
+  size_t longest = 0;
+  for (int frames = 0; frames < 21; ++frames) {
+    longest = std::max(longest, server.Receive().payload.size());
+  }
+  EXPECT_EQ(longest + kFrameHeaderSize, DataFrame(RequestEnvelope("a/long", {text})).size());
+}
+
+TEST_F(CreateSocketTest, DropsTheConnectionRatherThanLeaveHalfAFrame) {
+  options.writePatience = 50ms;
+  ConnectWithKey();
+  EXPECT_FALSE(connection->Send("a/long", {std::string(10 << 20, 'x')}));
+  EXPECT_EQ(NextRoute(), kNetDown);
+}
+
+TEST_F(CreateSocketTest, LogsNoSecret) {
+  std::string log;
+  {
+    const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
+    ConnectWithKey();
+    connection->Send("a/QDLogin", {"7", "hunter22"});
+    server.Send(DataFrame("{hunter22}") + DataFrame(R"({"m":"in","a":{"password":"hunter22"}})"));
+    ASSERT_EQ(NextRoute(), "in");
+  }
+  EXPECT_THAT(log, testing::HasSubstr("a/QDLogin"));
+  for (const char* secret : {"hunter22", "0123456789abcdef", kScrambledKey}) {
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

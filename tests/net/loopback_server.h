@@ -1,0 +1,71 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/net/frame.h"
+
+namespace quorvel {
+
+// The far end of a real connection, worked step by step from the test's own thread.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(int backlog = 8) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    const timeval patience{.tv_sec = 20};
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (bind(listener, generic, size) || listen(listener, backlog) ||
+        getsockname(listener, generic, &size)) {
+      throw std::runtime_error("cannot listen");
+    }
+    port = ntohs(address.sin_port);
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  ~LoopbackServer() {
+    HangUp();
+    close(listener);
+  }
+
+  void Accept() {
+    HangUp();
+    client = accept(listener, nullptr, nullptr);
+    if (client < 0) throw std::runtime_error("nobody connected");
+  }
+
+  void HangUp() {
+    if (client >= 0) close(client);
+    client = -1;
+    cutter = {};
+  }
+
+  void Send(std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  Frame Receive() {
+    while (true) {
+      if (std::optional<Frame> frame = cutter.Next()) return *frame;
+      char buffer[65536];
+      const ssize_t count = recv(client, buffer, sizeof buffer, 0);
+      if (count <= 0) throw std::runtime_error("no frame came");
+      cutter.Append({buffer, static_cast<size_t>(count)});
+    }
+  }
+
+  int port = 0;
+
+ private:
+  int listener;
+  int client = -1;
+  FrameCutter cutter;
+};
+
+}  // namespace quorvel
