@@ -51,11 +51,27 @@ class Painter {
   // Without a sprite the triangles are flat colour.
   void DrawMesh(const Mesh& mesh, const Sprite& sprite = {});
 
+  // Local space to pixels, which count from the top left corner of the canvas.
+  Transform ToPixels() const;
+  // True while local space is only moved, so that what is drawn can be snapped to pixels.
+  bool IsUnscaled() const;
+  // Draws `region` of an atlas. `toPixels` maps its pixels, counted from its own top left corner.
+  void DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& region,
+                  const Transform& toPixels, Color color);
+
   State state;
 
  private:
+  struct Shape;
+
+  Shape Place(const Rect& rect, float radius, Color color) const;
+  bool Begin(const Shape& shape, const Sprite& sprite = {}, float shrink = 1);
+  bool Begin(const Rect& bounds, const std::shared_ptr<Texture>& texture, int level);
+  void Fill(const Shape& shape);
+
   DrawList& list;
   float pixelScale;
+  float pixelHeight;  // of the canvas
 };
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-class DrawList;  // has a default constructor and Clear()
+class DrawList;
 
 // Where frames are drawn and input comes from. The canvas keeps its shape, centred between bars.
 class Window {
@@ -29,6 +29,7 @@ class Window {
   std::vector<InputEvent> TakeEvents(double seconds);
   // Window pixels to the canvas unit.
   float PixelScale() const;
+  // Without a display there is nobody to show it to, and only Capture draws.
   void Present(const DrawList& list);
   // Draws the list and reads the canvas back, without the bars.
   Bitmap Capture(const DrawList& list);

@@ -1,0 +1,53 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/texture.h"
+
+namespace quorvel {
+namespace {
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// Flat colour can be drawn from the white corner of an atlas.
+bool CanShare(const DrawList::Batch& batch, const Texture* texture, int level) {
+  if (batch.texture.get() == texture) return batch.level == level;
+  if (!texture) return batch.texture->IsAtlas();
+  return !batch.texture && texture->IsAtlas();
+}
+
+bool CutsAlike(const Rect& clip, const Rect& otherClip, const Rect& bounds) {
+  return clip == otherClip || (Encloses(clip, bounds) && Encloses(otherClip, bounds));
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  points.clear();
+  indices.clear();
+  batches.clear();
+}
+
+void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
+                          const Rect& bounds) {
+  if (batches.empty() || !CanShare(batches.back(), texture.get(), level) ||
+      !CutsAlike(batches.back().clip, clip, bounds)) {
+    batches.push_back({texture, level, clip, points.size(), indices.size()});
+  } else if (!batches.back().texture) {
+    batches.back().texture = texture;
+  }
+  shapeStart = static_cast<int>(points.size() - batches.back().firstPoint);
+}
+
+std::span<const DrawList::Point> DrawList::PointsOf(size_t batch) const {
+  const size_t end = batch + 1 < batches.size() ? batches[batch + 1].firstPoint : points.size();
+  return std::span(points).first(end).subspan(batches[batch].firstPoint);
+}
+
+std::span<const int> DrawList::IndicesOf(size_t batch) const {
+  const size_t end = batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
+  return std::span(indices).first(end).subspan(batches[batch].firstIndex);
+}
+
+}  // namespace quorvel

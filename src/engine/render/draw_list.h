@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+
+namespace quorvel {
+
+class Texture;
+
+// One frame as triangles, in as few batches as their order allows. Positions are pixels from the
+// top left corner of the canvas. Clearing keeps the memory for the next frame.
+class DrawList {
+ public:
+  struct Point {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;  // from the top left of the texture; zero for flat colour
+  };
+
+  struct Batch {
+    std::shared_ptr<Texture> texture;  // none for flat colour
+    int level = 0;
+    Rect clip;
+    size_t firstPoint = 0;
+    size_t firstIndex = 0;
+  };
+
+  void Clear();
+
+  // Starts a shape that stays within `bounds`. Its points are numbered from zero.
+  void BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
+                  const Rect& bounds);
+  void AddPoint(const Point& point) { points.push_back(point); }
+  void AddTriangle(int a, int b, int c) {
+    indices.push_back(shapeStart + a);
+    indices.push_back(shapeStart + b);
+    indices.push_back(shapeStart + c);
+  }
+  void AddQuad(int a, int b, int c, int d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+  }
+
+  std::span<const Batch> Batches() const { return batches; }
+  std::span<const Point> PointsOf(size_t batch) const;
+  // They count from the first point of the batch.
+  std::span<const int> IndicesOf(size_t batch) const;
+
+ private:
+  std::vector<Point> points;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+  int shapeStart = 0;
+};
+
+}  // namespace quorvel

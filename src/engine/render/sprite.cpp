@@ -1,0 +1,58 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/resources.h"
+#include "engine/render/texture.h"
+
+namespace quorvel {
+namespace {
+
+constexpr float kArtPixelsPerUnit = 2;
+// Paths can come from the server, so there is no end to the missing ones.
+constexpr size_t kMostCachedPaths = 4096;
+
+Sprite ReadArt(std::string_view path) {
+  const auto file = FindResource("art", path, "png");
+  const auto bytes = file ? ReadFile(*file) : std::nullopt;
+  auto bitmap = bytes ? DecodePicture(*bytes) : std::nullopt;
+  if (!bitmap) return {};
+  Sprite sprite = Sprite::From(std::move(*bitmap), std::string(path));
+  sprite.pixelsPerUnit = kArtPixelsPerUnit;
+  return sprite;
+}
+
+}  // namespace
+
+Sprite Sprite::From(Bitmap bitmap, std::string name, Insets border) {
+  if (bitmap.IsEmpty()) return {};
+  return {std::make_shared<Texture>(std::move(bitmap), std::move(name)), border};
+}
+
+const std::string& Sprite::Name() const {
+  static const std::string none;
+  return texture ? texture->Name() : none;
+}
+
+Vec2 Sprite::Size() const {
+  if (!texture) return {};
+  const Bitmap& bitmap = texture->Pixels();
+  return Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} / pixelsPerUnit;
+}
+
+Sprite TryLoadSprite(std::string_view path) {
+  static std::map<std::string, Sprite, std::less<>> cache;
+  if (const auto found = cache.find(path); found != cache.end()) return found->second;
+  Sprite sprite = ReadArt(path);
+  if (sprite || cache.size() < kMostCachedPaths) cache.emplace(path, sprite);
+  return sprite;
+}
+
+Sprite LoadSprite(std::string_view path) {
+  Sprite sprite = TryLoadSprite(path);
+  if (!sprite) LogOnce(fmt::format("缺少图片: {}", path));
+  return sprite;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Surface;
+
+namespace quorvel {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Converts from any pixel format. No surface gives the empty bitmap.
+Bitmap ToBitmap(const Surface& surface);
+
+}  // namespace quorvel

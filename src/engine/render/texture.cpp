@@ -1,0 +1,77 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace quorvel {
+namespace {
+
+std::atomic<uint64_t> lastId;
+
+// Filtering mixes in the colour of clear pixels, which is mostly black. Giving them the colour of
+// their most solid neighbour keeps edges from darkening.
+void BleedIntoClearPixels(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* above = &bitmap.At(0, std::max(y - 1, 0));
+    const Pixel* below = &bitmap.At(0, std::min(y + 1, bitmap.height - 1));
+    Pixel* row = &bitmap.At(0, y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (row[x].a != 0) continue;
+      Pixel best = row[x];
+      for (int near = std::max(x - 1, 0); near <= std::min(x + 1, bitmap.width - 1); ++near) {
+        if (above[near].a > best.a) best = above[near];
+        if (row[near].a > best.a) best = row[near];
+        if (below[near].a > best.a) best = below[near];
+      }
+      row[x] = {best.r, best.g, best.b, 0};
+    }
+  }
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, std::string name)
+    : id(++lastId), bitmap(std::move(bitmap)), name(std::move(name)) {}
+
+std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
+  auto atlas = std::make_shared<Texture>(Bitmap(side, side, {255, 255, 255, 0}), "atlas");
+  atlas->isAtlas = true;
+  atlas->Paste(Bitmap(kWhiteCorner, kWhiteCorner, {255, 255, 255, 255}), 0, 0);
+  return atlas;
+}
+
+Bitmap Texture::Level(int level) const {
+  Bitmap result =
+      bitmap.Resized(std::max(bitmap.width >> level, 1), std::max(bitmap.height >> level, 1));
+  BleedIntoClearPixels(result);
+  return result;
+}
+
+int Texture::LevelFor(float shrink) const {
+  // Linear filtering starts to skip pixels at two to one.
+  constexpr float kMostShrink = 1.9f;
+  int level = 0;
+  for (int side = std::max(bitmap.width, bitmap.height); shrink > kMostShrink && side > 1;
+       side /= 2) {
+    shrink /= 2;
+    ++level;
+  }
+  return level;
+}
+
+void Texture::Paste(const Bitmap& piece, int x, int y) {
+  for (int row = 0; row < piece.height; ++row) {
+    std::copy_n(&piece.At(0, row), piece.width, &bitmap.At(x, y + row));
+  }
+  pastes.push_back({y, y + piece.height});
+}
+
+Texture::Rows Texture::ChangedSince(size_t revision) const {
+  Rows changed{bitmap.height, 0};
+  for (size_t index = revision; index < pastes.size(); ++index) {
+    changed = {std::min(changed.from, pastes[index].from), std::max(changed.to, pastes[index].to)};
+  }
+  return changed;
+}
+
+}  // namespace quorvel
