@@ -10,7 +10,13 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-PICTURE_FAMILIES = ()
+import badges
+import cards
+import sounds
+import table
+import treasure
+
+PICTURE_FAMILIES = (badges, cards, table, treasure)
 PIXELS_PER_UNIT = 2
 
 
@@ -30,19 +36,21 @@ def products(source_dir):
         if name in found:
             sys.exit(f"{path}: two pictures have this path")
         found[name] = svg.encode()
+    found.update((f"sounds/{path}.wav", wav) for path, wav in sounds.sounds())
     return found
 
 
-def make(target, source):
-    """Writes one output file; returns the reason if that fails."""
-    target.parent.mkdir(parents=True, exist_ok=True)
-    if target.suffix == ".png":
+def make(source, targets):
+    """Writes the output files that share one source; returns the reason if that fails."""
+    if targets[0].suffix == ".png":
         command = ["rsvg-convert", f"--zoom={PIXELS_PER_UNIT}"]
         result = subprocess.run(command, input=source, capture_output=True, check=False)
         if result.returncode != 0:
-            return f"{target}: {result.stderr.decode(errors='replace').strip()}"
+            return f"{targets[0]}: {result.stderr.decode(errors='replace').strip()}"
         source = result.stdout
-    target.write_bytes(source)
+    for target in targets:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(source)
     return None
 
 
@@ -67,9 +75,12 @@ def main():
     for name in before.keys() - now.keys():
         (out / name).unlink(missing_ok=True)
 
-    stale = [name for name in now if before.get(name) != now[name] or not (out / name).exists()]
+    stale = {}
+    for name, source in wanted.items():
+        if before.get(name) != now[name] or not (out / name).exists():
+            stale.setdefault(source, []).append(out / name)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        errors = list(filter(None, pool.map(lambda name: make(out / name, wanted[name]), stale)))
+        errors = list(filter(None, pool.map(make, stale.keys(), stale.values())))
     if errors:
         args.digests.unlink(missing_ok=True)
         sys.exit("\n".join(errors))
