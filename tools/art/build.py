@@ -10,13 +10,15 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import avatars
 import badges
 import cards
+import club_icons
 import sounds
 import table
 import treasure
 
-PICTURE_FAMILIES = (badges, cards, table, treasure)
+PICTURE_FAMILIES = (avatars, badges, cards, club_icons, table, treasure)
 PIXELS_PER_UNIT = 2
 
 
@@ -82,7 +84,10 @@ def main():
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         errors = list(filter(None, pool.map(make, stale.keys(), stale.values())))
     if errors:
-        args.digests.unlink(missing_ok=True)
+        # The digests stay as they were, so nothing newer than them may be left behind.
+        for targets in stale.values():
+            for target in targets:
+                target.unlink(missing_ok=True)
         sys.exit("\n".join(errors))
     args.digests.write_text(json.dumps(now, indent=0), "utf-8")
 
