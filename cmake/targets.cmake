@@ -22,15 +22,20 @@ quorvel_precompile(pch_tests <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(pch_tests PRIVATE -O0)
 target_link_libraries(pch_tests PRIVATE GTest::gmock)
 
-# One layer of the client and the layers it may use. Layers are object libraries, so that the
-# linker keeps components which only a template names.
-function(quorvel_layer name)
+# An object library, so that the linker keeps components which only a template names. Its objects
+# reach every program that links it, directly or not.
+function(quorvel_objects name pch)
   add_library(${name} OBJECT)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC fmt::fmt ${ARGN})
   set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
   target_sources(${name} INTERFACE "$<${is_program}:$<TARGET_OBJECTS:${name}>>")
-  target_precompile_headers(${name} REUSE_FROM pch_standard)
+  target_precompile_headers(${name} REUSE_FROM ${pch})
+endfunction()
+
+# One layer of the client and the layers it may use.
+function(quorvel_layer name)
+  quorvel_objects(${name} pch_standard ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
 # A test program and what it links. Folders add their files with target_sources. Every test runs in

@@ -1,0 +1,109 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/input_router.h"
+
+namespace quorvel {
+namespace {
+
+// After a stall, animations go on from where they were and do not jump to their end.
+constexpr double kLongestFrame = 1.0 / 3;
+
+Engine* current = nullptr;
+
+double MonotonicSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Window> window)
+    : window(std::move(window)),
+      drawList(std::make_unique<DrawList>()),
+      router(std::make_unique<InputRouter>()),
+      stage(std::make_unique<Stage>()) {
+  current = this;
+}
+
+Engine::~Engine() {
+  stage.reset();
+  current = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!current) throw MissingObject("Engine 不存在");
+  return *current;
+}
+
+void Engine::Run() {
+  double last = MonotonicSeconds() - kFrameSeconds;
+  while (!quitting) {
+    double now = MonotonicSeconds();
+    // The window waits in whole milliseconds.
+    const double due = last + kFrameSeconds - 0.001;
+    do {
+      const double wait = now < due ? due + 0.001 - now : 0;
+      for (InputEvent& event : window->TakeEvents(wait)) Post(std::move(event));
+      now = MonotonicSeconds();
+    } while (now < due);
+    Step(std::min(now - std::exchange(last, now), kLongestFrame));
+  }
+}
+
+void Engine::Step(double seconds) {
+  stage->BeginFrame(seconds);
+  HandleEvents();
+  stage->Update();
+  Guarded("输入", [this] { router->Update(); });
+  if (stage->IsInvalid()) {
+    Paint(window ? window->PixelScale() : 1);
+    if (window) window->Present(*drawList);
+    stage->MarkDrawn();
+    ++framesDrawn;
+  }
+  if (window && std::exchange(caret, router->Caret()) != router->Caret())
+    window->SetTextInput(caret);
+  stage->EndFrame();
+}
+
+void Engine::HandleEvents() {
+  while (!events.empty()) {
+    const InputEvent event = std::move(events.front());
+    events.pop_front();
+    if (event.type == InputEvent::Type::Quit) Quit();
+    if (event.type == InputEvent::Type::Redraw) stage->Invalidate();
+    Guarded("输入", [&] { router->Route(event); });
+    // Whoever reads the raw input once a frame must see every press where it happened.
+    if (event.type == InputEvent::Type::Press || event.key == Key::Back) break;
+  }
+}
+
+void Engine::Paint(float pixelScale) {
+  drawList->Clear();
+  Painter painter(*drawList, pixelScale);
+  Guarded("绘制", [&] {
+    LayOutShown(*stage->Root());
+    VisitShown(*stage->Root(), [&](Widget& widget, const Rect& rect, const Painter::State& state) {
+      painter.state = state;
+      widget.Paint(painter, rect);
+    });
+    router->PaintFocus(painter);
+  });
+}
+
+Bitmap Engine::Capture() {
+  if (!window && !captureWindow) {
+    captureWindow = std::make_unique<Window>(Window::Kind::Offscreen, "");
+  }
+  Window& target = window ? *window : *captureWindow;
+  Paint(target.PixelScale());
+  stage->Invalidate();
+  return target.Capture(*drawList);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/base/input_event.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/window.h"
+
+namespace quorvel {
+
+class InputRouter;
+class Stage;
+
+// Ties the stage, the input and the window into frames. One exists at a time.
+class Engine {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // Without a window, frames are laid out and painted but shown nowhere.
+  explicit Engine(std::unique_ptr<Window> window = nullptr);
+  ~Engine();
+  static Engine& Get();
+
+  // Takes the window's events and steps in real time until Quit.
+  void Run();
+  void Post(InputEvent event) { events.push_back(std::move(event)); }
+  // One frame of that length. It is drawn only if something changed.
+  void Step(double seconds = kFrameSeconds);
+
+  void Quit() { quitting = true; }
+  bool IsQuitting() const { return quitting; }
+
+  // The canvas as it would be drawn now.
+  Bitmap Capture();
+  int64_t FramesDrawn() const { return framesDrawn; }
+
+ private:
+  void HandleEvents();
+  void Paint(float pixelScale);
+
+  // Declared in this order, so that the nodes go first and the window last.
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Window> captureWindow;
+  std::unique_ptr<DrawList> drawList;
+  std::unique_ptr<InputRouter> router;
+  std::unique_ptr<Stage> stage;
+  std::deque<InputEvent> events;
+  std::optional<Rect> caret;
+  int64_t framesDrawn = 0;
+  bool quitting = false;
+};
+
+}  // namespace quorvel

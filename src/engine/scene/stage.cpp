@@ -1,0 +1,127 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/scene/input.h"
+
+namespace quorvel {
+namespace {
+
+// Clock::kFixedStep without the error of a float, which would add up over hours.
+constexpr double kExactFixedStep = 0.02;
+
+Stage* current = nullptr;
+
+}  // namespace
+
+Stage::Stage() : root(new Node("Stage")) {
+  current = this;
+  Clock::Reset();
+  Input::Reset();
+  root->SetPivot({0, 0});
+  root->SetSize(kCanvasSize);
+  sceneLayer = root->AddChild("Scene");
+  sceneLayer->Stretch();
+  persistentLayer = root->AddChild("Persistent");
+  persistentLayer->Stretch();
+}
+
+Stage::~Stage() {
+  sceneLayer->DestroyChildren();
+  persistentLayer->DestroyChildren();
+  for (const auto& task : tasks) task->Stop();
+  Sweep();
+  root.reset();
+  current = nullptr;
+}
+
+Stage& Stage::Get() {
+  if (!current) throw MissingObject("Stage 不存在");
+  return *current;
+}
+
+void Stage::DefineScene(std::string name, SceneBuilder builder) {
+  scenes[std::move(name)] = std::move(builder);
+}
+
+void Stage::BeginFrame(double seconds) {
+  Clock::Advance(seconds);
+  if (const auto name = std::exchange(sceneToLoad, std::nullopt)) ReplaceScene(*name);
+  RunStarts();
+}
+
+void Stage::ReplaceScene(const std::string& name) {
+  const auto scene = scenes.find(name);
+  if (scene == scenes.end()) {
+    LogError("场景不存在: {}", name);
+    return;
+  }
+  sceneLayer->DestroyChildren();
+  sceneName = name;
+  Guarded(name, [&] { scene->second(sceneLayer); });
+}
+
+void Stage::Update() {
+  while (Clock::HasReached(static_cast<double>(fixedSteps + 1) * kExactFixedStep)) {
+    ++fixedSteps;
+    RunHooks(&Component::OnFixedStep, &Component::hasFixedHook);
+  }
+  RunHooks(&Component::OnFrame, &Component::hasFrameHook);
+  AdvanceTasks();
+  RunStarts();
+}
+
+void Stage::EndFrame() {
+  endingFrame = true;
+  AdvanceTasks();
+  endingFrame = false;
+  Input::EndFrame();
+  Sweep();
+}
+
+Ref<Task> Stage::Run(std::unique_ptr<Task> task) {
+  return tasks.emplace_back(std::move(task)).get();
+}
+
+void Stage::RunStarts() {
+  // By index, here and below: a hook may add to the list.
+  for (size_t i = 0; i < starting.size(); ++i) {
+    Component* component = starting[i].Get();
+    if (!component || !component->shown || std::exchange(component->started, true)) continue;
+    running.emplace_back(component);
+    component->RunHook(&Component::OnStart);
+  }
+  starting.clear();
+}
+
+void Stage::RunHooks(void (Component::*hook)(), bool Component::*wanted) {
+  RunStarts();
+  for (size_t i = 0; i < running.size(); ++i) {
+    Component* component = running[i].Get();
+    if (component && component->shown && component->*wanted) component->RunHook(hook);
+  }
+}
+
+void Stage::AdvanceTasks() {
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    Task& task = *tasks[i];
+    if (task.IsRunning()) Guarded("任务", [&] { task.Advance(); });
+  }
+}
+
+void Stage::Sweep() {
+  std::erase_if(running, [](const Ref<Component>& component) {
+    return !component || !(component->hasFrameHook || component->hasFixedHook);
+  });
+  // Tasks go before the components that their locals may still refer to.
+  std::vector<std::unique_ptr<Task>> ended;
+  for (auto& task : tasks) {
+    if (!task->IsRunning()) ended.push_back(std::move(task));
+  }
+  std::erase(tasks, nullptr);
+  ended.clear();
+  while (!graveyard.empty()) std::exchange(graveyard, {});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace quorvel {
+
+// The tree of nodes and all that runs in it: the current scene, the persistent nodes above it, the
+// hooks and the tasks. One exists at a time.
+class Stage {
+ public:
+  using SceneBuilder = std::function<void(const Ref<Node>& parent)>;
+
+  Stage();
+  // Runs the destroy hooks of all that is left.
+  ~Stage();
+  static Stage& Get();
+
+  // The whole canvas, with its pivot at the bottom left.
+  Ref<Node> Root() const { return root.get(); }
+  // What a scene load empties.
+  Ref<Node> SceneLayer() const { return sceneLayer; }
+  // What survives scene loads and is drawn above the scene.
+  Ref<Node> PersistentLayer() const { return persistentLayer; }
+  void Persist(const Ref<Node>& node) { node->SetParent(persistentLayer); }
+
+  void DefineScene(std::string name, SceneBuilder builder);
+  // Replaces the scene at the start of the next frame; the last request wins.
+  void LoadScene(std::string name) { sceneToLoad = std::move(name); }
+  const std::string& SceneName() const { return sceneName; }
+
+  // A frame is these three in turn. Input is handled after the first, drawing after the second.
+  void BeginFrame(double seconds);
+  void Update();
+  void EndFrame();
+  bool IsEndingFrame() const { return endingFrame; }
+
+  // Something on the screen has changed since it was last drawn.
+  void Invalidate() { invalid = true; }
+  bool IsInvalid() const { return invalid; }
+  void MarkDrawn() { invalid = false; }
+
+  Ref<Task> Run(std::unique_ptr<Task> task);
+  std::span<const std::unique_ptr<Task>> Tasks() const { return tasks; }
+
+ private:
+  friend class Component;
+  friend class Node;
+
+  void Bury(std::unique_ptr<Object> object) { graveyard.push_back(std::move(object)); }
+  void QueueStart(Ref<Component> component) { starting.push_back(std::move(component)); }
+  void ReplaceScene(const std::string& name);
+  void RunStarts();
+  void RunHooks(void (Component::*hook)(), bool Component::*wanted);
+  void AdvanceTasks();
+  void Sweep();
+
+  std::unique_ptr<Node> root;
+  Ref<Node> sceneLayer;
+  Ref<Node> persistentLayer;
+  std::map<std::string, SceneBuilder> scenes;
+  std::string sceneName;
+  std::optional<std::string> sceneToLoad;
+  std::vector<Ref<Component>> starting;
+  std::vector<Ref<Component>> running;
+  std::vector<std::unique_ptr<Task>> tasks;
+  std::vector<std::unique_ptr<Object>> graveyard;
+  int64_t fixedSteps = 0;
+  bool invalid = true;
+  bool endingFrame = false;
+};
+
+}  // namespace quorvel

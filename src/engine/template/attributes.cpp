@@ -1,0 +1,127 @@
+#include "engine/template/attributes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/base/numbers.h"
+#include "engine/base/strings.h"
+#include "engine/scene/component.h"
+#include "engine/template/blueprint.h"
+#include "engine/template/theme.h"
+
+namespace quorvel {
+
+void Component::Apply(const Blueprint& element) {
+  blueprint = &element;
+  Configure(Attributes(element, node));
+}
+
+bool Attributes::Has(std::string_view name) const { return element.Attribute(name) != nullptr; }
+
+bool Attributes::Read(std::string_view name, std::string& field) const {
+  const XmlAttribute* attribute = element.Attribute(name);
+  if (attribute) field = attribute->value;
+  return attribute != nullptr;
+}
+
+bool Attributes::Read(std::string_view name, bool& field) const {
+  return Choose(name, field, {"false", "true"});
+}
+
+bool Attributes::Read(std::string_view name, int& field) const {
+  if (!Has(name)) return false;
+  field = ToInt(Sizes(name, 1)[0]);
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, float& field) const {
+  if (!Has(name)) return false;
+  field = Sizes(name, 1)[0];
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, Vec2& field) const {
+  if (!Has(name)) return false;
+  const std::vector<float> sizes = Sizes(name, 2);
+  field = {sizes[0], sizes[1]};
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, Insets& field) const {
+  if (!Has(name)) return false;
+  const std::vector<float> sizes = Sizes(name, 4);
+  field = {sizes[0], sizes[1], sizes[2], sizes[3]};
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, Color& field) const {
+  std::string text;
+  if (!Read(name, text)) return false;
+  const std::optional<Color> color = ParseColor(text);
+  if (!color) FailOn(name, "is no colour");
+  field = *color;
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, Align& field) const {
+  return Choose(name, field,
+                {"topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom",
+                 "bottomRight"});
+}
+
+bool Attributes::Read(std::string_view name, Sprite& field) const {
+  std::string path;
+  if (!Read(name, path) || path.empty()) return false;
+  field = LoadSprite(path);
+  return true;
+}
+
+bool Attributes::Read(std::string_view name, Ref<Node>& field) const {
+  std::string path;
+  if (!Read(name, path)) return false;
+  field = NodeAt(name, path);
+  return true;
+}
+
+void Attributes::Fail(std::string_view reason) const { element.place.Fail(reason); }
+
+void Attributes::FailOn(std::string_view name, std::string_view reason) const {
+  const XmlAttribute& attribute = *element.Attribute(name);
+  attribute.place.Fail(fmt::format("{}=\"{}\" {}", name, attribute.value, reason));
+}
+
+std::vector<std::string> Attributes::Words(std::string_view name) const {
+  const XmlAttribute* attribute = element.Attribute(name);
+  return attribute ? SplitNonEmpty(attribute->value, ' ') : std::vector<std::string>();
+}
+
+std::vector<float> Attributes::Sizes(std::string_view name, size_t count) const {
+  const std::vector<std::string> words = Words(name);
+  if (words.empty() || count % words.size() != 0) FailOn(name, "has the wrong number of values");
+  std::vector<float> sizes;
+  for (size_t i = 0; i < count; ++i) {
+    const std::optional<float> size = ParseSize(words[i % words.size()]);
+    if (!size) FailOn(name, "is no number");
+    sizes.push_back(*size);
+  }
+  return sizes;
+}
+
+int Attributes::IndexOf(std::string_view name,
+                        std::initializer_list<std::string_view> choices) const {
+  const auto* found = std::ranges::find(choices, element.Attribute(name)->value);
+  if (found == choices.end()) {
+    const std::vector<std::string> all(choices.begin(), choices.end());
+    FailOn(name, "is none of " + Join(all, ", "));
+  }
+  return static_cast<int>(found - choices.begin());
+}
+
+Ref<Node> Attributes::NodeAt(std::string_view name, const std::string& path) const {
+  const Ref<Node> found = node->Find(path == "." ? "" : path);
+  if (!found) FailOn(name, "names no node");
+  return found;
+}
+
+}  // namespace quorvel

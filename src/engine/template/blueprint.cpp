@@ -1,0 +1,187 @@
+#include "engine/template/blueprint.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "engine/base/errors.h"
+#include "engine/base/numbers.h"
+#include "engine/base/resources.h"
+#include "engine/base/strings.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kDeepestInclude = 24;
+
+struct Scope {
+  std::map<std::string, std::string, std::less<>> parameters;
+  std::vector<Blueprint>* slot = nullptr;  // what the includer put inside its element
+  int depth = 0;
+};
+
+void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into);
+
+// Null when there is no such template.
+const XmlTree* FindSource(const std::string& path) {
+  static std::map<std::string, std::optional<XmlTree>> sources;
+  auto found = sources.find(path);
+  if (found == sources.end()) {
+    std::optional<XmlTree> tree;
+    if (const auto file = FindResource("templates", path, "xml")) {
+      tree = ParseXml(ReadFile(*file).value_or(""), "assets/templates/" + path + ".xml");
+    }
+    found = sources.emplace(path, std::move(tree)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+// <TitleBar> stands for common/title_bar, except inside that file.
+const XmlTree* FindCommon(const XmlElement& element) {
+  std::string path = "common/";
+  for (const char c : element.tag) {
+    if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
+    path += c;
+  }
+  const XmlTree* source = FindSource(ToLower(path));
+  return source && source->place.file != element.place.file ? source : nullptr;
+}
+
+std::string Substitute(const XmlAttribute& attribute, const Scope& scope) {
+  std::string result;
+  std::string_view rest = attribute.value;
+  for (size_t open; (open = rest.find("${")) != rest.npos;) {
+    const size_t close = rest.find('}', open);
+    if (close == rest.npos) attribute.place.Fail("${ is not closed");
+    const std::string_view name = rest.substr(open + 2, close - open - 2);
+    const auto found = scope.parameters.find(name);
+    if (found == scope.parameters.end()) attribute.place.Fail("no parameter " + std::string(name));
+    result.append(rest.substr(0, open)).append(found->second);
+    rest.remove_prefix(close + 1);
+  }
+  return result.append(rest);
+}
+
+std::optional<std::string> Take(XmlElement& element, std::string_view name) {
+  const auto found = std::ranges::find(element.attributes, name, &XmlAttribute::name);
+  if (found == element.attributes.end()) return std::nullopt;
+  std::string value = std::move(found->value);
+  element.attributes.erase(found);
+  return value;
+}
+
+bool Has(const XmlElement& element, std::string_view name) {
+  return std::ranges::count(element.attributes, name, &XmlAttribute::name) > 0;
+}
+
+// "size" and "inset" become their single attributes; too few values repeat.
+void Spell(XmlElement& element, std::string_view shorthand, std::vector<std::string> names) {
+  const std::optional<std::string> text = Take(element, shorthand);
+  if (!text) return;
+  const std::vector<std::string> values = SplitNonEmpty(*text, ' ');
+  if (values.empty() || names.size() % values.size() != 0) {
+    element.place.Fail("wrong number of values in " + std::string(shorthand));
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (Has(element, names[i])) continue;
+    element.attributes.push_back({names[i], values[i % values.size()], element.place});
+  }
+}
+
+bool IsTrue(const std::string& text) { return !text.empty() && text != "false"; }
+
+// An includer that places the root along an axis replaces how the template placed it.
+void DropPlacement(Blueprint& root, const XmlElement& includer, const char* low, const char* high,
+                   const char* middle, const char* size) {
+  const bool placed = Has(includer, low) || Has(includer, high) || Has(includer, middle);
+  if (placed || (Has(includer, size) && Has(root, low) && Has(root, high))) {
+    for (const char* name : {low, high, middle}) Take(root, name);
+  }
+  if (Has(includer, low) && Has(includer, high)) Take(root, size);
+}
+
+// The includer's attributes are the template's parameters or else go to its root; its children go
+// to the template's <Slot/> or else after the root's own.
+Blueprint Include(const XmlTree& source, Blueprint includer, int depth) {
+  if (depth > kDeepestInclude) includer.place.Fail("templates include one another without end");
+  Scope scope{.slot = &includer.children, .depth = depth};
+  std::vector<Blueprint> roots;
+  if (source.tag == "Template") {
+    for (const XmlAttribute& parameter : source.attributes) {
+      scope.parameters[parameter.name] = Take(includer, parameter.name).value_or(parameter.value);
+    }
+    for (const XmlTree& child : source.children) Expand(child, scope, roots);
+  } else {
+    Expand(source, scope, roots);
+  }
+  if (roots.size() != 1) source.place.Fail("a template has exactly one root");
+
+  Blueprint root = std::move(roots.front());
+  DropPlacement(root, includer, "left", "right", "x", "width");
+  DropPlacement(root, includer, "bottom", "top", "y", "height");
+  for (XmlAttribute& attribute : includer.attributes) {
+    const std::optional<std::string> own = Take(root, attribute.name);
+    if (own && attribute.name == "with") attribute.value = *own + " " + attribute.value;
+    root.attributes.push_back(std::move(attribute));
+  }
+  std::ranges::move(includer.children, std::back_inserter(root.children));
+  return root;
+}
+
+void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector<Blueprint>& into) {
+  std::vector<std::string> values = SplitNonEmpty(Take(element, "values").value_or(""), ' ');
+  if (const std::optional<std::string> count = Take(element, "count")) {
+    const int number = ParseInt(*count).value_or(-1);
+    if (number < 0) element.place.Fail("count is no whole number");
+    values.resize(number);
+  }
+  if (!element.attributes.empty()) element.place.Fail("Repeat takes only count or values");
+  for (size_t i = 0; i < values.size(); ++i) {
+    scope.parameters["i"] = std::to_string(i);
+    scope.parameters["n"] = std::to_string(i + 1);
+    scope.parameters["value"] = values[i];
+    for (const XmlTree& child : source.children) Expand(child, scope, into);
+  }
+}
+
+void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into) {
+  Blueprint element{source, {}};
+  for (XmlAttribute& attribute : element.attributes) attribute.value = Substitute(attribute, scope);
+  if (!IsTrue(Take(element, "if").value_or("true"))) return;
+  if (IsTrue(Take(element, "unless").value_or(""))) return;
+  if (element.tag == "Repeat") return Repeat(source, element, scope, into);
+  if (element.tag == "Slot") {
+    if (scope.slot) std::ranges::move(std::exchange(*scope.slot, {}), std::back_inserter(into));
+    return;
+  }
+
+  Spell(element, "size", {"width", "height"});
+  Spell(element, "inset", {"left", "top", "right", "bottom"});
+  for (const XmlTree& child : source.children) Expand(child, scope, element.children);
+
+  const XmlTree* included = FindCommon(element);
+  if (element.tag == "Include") {
+    const std::string path = Take(element, "template").value_or("");
+    included = FindSource(path);
+    if (!included) element.place.Fail("no template \"" + path + "\"");
+  }
+  into.push_back(included ? Include(*included, std::move(element), scope.depth + 1)
+                          : std::move(element));
+}
+
+}  // namespace
+
+const Blueprint& LoadBlueprint(std::string_view path) {
+  static std::map<std::string, Blueprint, std::less<>> blueprints;
+  if (const auto found = blueprints.find(path); found != blueprints.end()) return found->second;
+  const XmlTree* source = FindSource(std::string(path));
+  if (!source) throw BadFile("assets/templates/" + std::string(path) + ".xml", 1, "no such file");
+  return blueprints.emplace(path, Include(*source, {}, 0)).first->second;
+}
+
+const Blueprint& ParseBlueprint(std::string_view xml, const std::string& file) {
+  static std::deque<Blueprint> blueprints;
+  return blueprints.emplace_back(Include(ParseXml(xml, file), {}, 0));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,72 @@
+#include "engine/template/xml_file.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+#include "engine/base/errors.h"
+
+namespace quorvel {
+namespace {
+
+class Reader {
+ public:
+  Reader(std::string_view text, std::string file) : file(std::move(file)) {
+    for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) {
+      lineEnds.push_back(static_cast<ptrdiff_t>(at));
+    }
+  }
+
+  SourcePlace PlaceOf(ptrdiff_t offset) const {
+    return {file,
+            static_cast<int>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()) + 1};
+  }
+
+  XmlTree Read(pugi::xml_node source) const {
+    XmlTree tree;
+    tree.tag = source.name();
+    tree.place = PlaceOf(source.offset_debug());
+    if (source.type() != pugi::node_element) tree.place.Fail("text outside an attribute");
+    for (const pugi::xml_attribute attribute : source.attributes()) {
+      if (source.attribute(attribute.name()) != attribute) {
+        tree.place.Fail(std::string(attribute.name()) + " is given twice");
+      }
+      // Names point into the parser's copy of the text, so their distance is a distance in it.
+      const SourcePlace place = PlaceOf(source.offset_debug() + (attribute.name() - source.name()));
+      tree.attributes.push_back({attribute.name(), attribute.value(), place});
+    }
+    for (const pugi::xml_node child : source.children()) tree.children.push_back(Read(child));
+    return tree;
+  }
+
+ private:
+  std::string file;
+  std::vector<ptrdiff_t> lineEnds;
+};
+
+}  // namespace
+
+void SourcePlace::Fail(std::string_view reason) const { throw BadFile(file, line, reason); }
+
+const XmlAttribute* XmlElement::Attribute(std::string_view name) const {
+  for (const XmlAttribute& attribute : attributes) {
+    if (attribute.name != name) continue;
+    attribute.wasRead = true;
+    return &attribute;
+  }
+  return nullptr;
+}
+
+XmlTree ParseXml(std::string_view text, const std::string& file) {
+  const Reader reader(text, file);
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!result) reader.PlaceOf(result.offset).Fail(result.description());
+  if (const pugi::xml_node second = document.document_element().next_sibling()) {
+    reader.PlaceOf(second.offset_debug()).Fail("more than one root element");
+  }
+  return reader.Read(document.document_element());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,125 @@
+#include "support/screen_test.h"
+
+#include <cstdlib>
+
+#include "drive/screen_reader.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/stage.h"
+#include "engine/template/template.h"
+#include "engine/ui/widgets.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kMostScrolls = 200;
+constexpr float kScrollStep = 120;
+
+Ref<ScrollView> FrontmostScrollView() {
+  Ref<ScrollView> front;
+  for (const Ref<ScrollView>& view : Stage::Get().Root()->GetAllInChildren<ScrollView>()) {
+    if (view->IsActive() && view->MaxOffset() > 0 && ObstacleTo(view->node).empty()) front = view;
+  }
+  return front;
+}
+
+}  // namespace
+
+ScreenTest::ScreenTest()
+    : Driver([this] {
+        BeforeFrame();
+        engine->Step();
+      }),
+      listener([this](LogLevel level, std::string_view line) { Hear(level, line); }),
+      platform(std::make_unique<Platform>(Platform::Kind::Recording)),
+      engine(std::make_unique<Engine>()) {
+  SetConsoleLogLevel(LogLevel::Warning);
+}
+
+ScreenTest::~ScreenTest() {
+  engine.reset();
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void ScreenTest::RestartEngine() {
+  engine.reset();
+  engine = std::make_unique<Engine>();
+}
+
+void ScreenTest::Hear(LogLevel level, std::string_view line) {
+  logLines.emplace_back(line);
+  if (level >= LogLevel::Warning) complaints.emplace_back(line);
+  if (level == LogLevel::Error) errors.emplace_back(line);
+}
+
+std::vector<std::string> ScreenTest::TakeComplaints() {
+  errors.clear();
+  return std::exchange(complaints, {});
+}
+
+Ref<Node> ScreenTest::Show(std::string_view xml) {
+  const Ref<Node> root = InstantiateXml(xml, Stage::Get().SceneLayer());
+  RunFrame();
+  return root;
+}
+
+std::vector<std::string> ScreenTest::VisibleTexts(std::string_view target) const {
+  const Ref<Node> within = target.empty() ? Stage::Get().Root() : Locate(target);
+  std::vector<std::string> texts;
+  for (const Ref<Label>& label : VisibleLabels()) {
+    if (label->node->IsInside(within)) texts.push_back(label->ShownText());
+  }
+  return texts;
+}
+
+std::string ScreenTest::TextAt(std::string_view target) const {
+  const std::vector<std::string> texts = VisibleTexts(target);
+  return texts.empty() ? "" : texts.front();
+}
+
+void ScreenTest::Fill(std::string_view target, std::string_view text) {
+  Tap(target);
+  Engine::Get().Post({.type = InputEvent::Type::Key, .key = Key{'a'}, .control = true});
+  PressKey(Key::Backspace);
+  Type(text);
+}
+
+void ScreenTest::Slide(std::string_view target, double value) {
+  Wait(0.5);
+  const Ref<Slider> slider = Locate(target)->GetInChildren<Slider>();
+  const Ref<Node> handle = slider->Handle();
+  const Rect track = handle->Parent()->CanvasRect();
+  const Axis axis = slider->Direction();
+  Vec2 to = CenterOf(handle);
+  to[axis] = Lerp(track.min[axis], track.max[axis],
+                  static_cast<float>((value - slider->Min()) / (slider->Max() - slider->Min())));
+  Point(InputEvent::Type::Press, CenterOf(handle));
+  Point(InputEvent::Type::Move, to);
+  Point(InputEvent::Type::Release, to);
+}
+
+void ScreenTest::ScrollTo(std::string_view target) {
+  const auto isReachable = [&] { return Locate(target) && ObstacleTo(Locate(target)).empty(); };
+  Wait(0.5);
+  for (int step = 0; step < kMostScrolls && !isReachable(); ++step) {
+    const Ref<ScrollView> view = FrontmostScrollView();
+    if (!view) break;
+    view->ScrollTo(static_cast<float>(step) * kScrollStep);
+    RunFrame();
+  }
+  if (!isReachable()) throw DriverError("cannot scroll to " + std::string(target));
+}
+
+void ScreenTest::TapAt(Vec2 position) {
+  Point(InputEvent::Type::Press, position);
+  Point(InputEvent::Type::Release, position);
+}
+
+void ScreenTest::Shot(std::string_view name, double settle) {
+  Wait(settle);
+  if (const char* folder = std::getenv("QUORVEL_TOUR")) {
+    SaveScreen(std::filesystem::path(folder) / (std::string(name) + ".png"));
+  }
+}
+
+}  // namespace quorvel

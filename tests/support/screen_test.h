@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+
+namespace quorvel {
+
+class Engine;
+class Platform;
+
+// An empty stage on a recording device, worked with the driver's operations. Time passes only as
+// frames are run. A test fails when an error is logged that it did not take.
+class ScreenTest : public testing::Test, public Driver {
+ protected:
+  ScreenTest();
+  ~ScreenTest() override;
+
+  // Builds a template's text in the scene and runs a frame.
+  Ref<Node> Show(std::string_view xml);
+
+  // The visible texts, back to front; those at or below the target only, if one is given.
+  std::vector<std::string> VisibleTexts(std::string_view target = "") const;
+  // The first of those, or the empty text.
+  std::string TextAt(std::string_view target) const;
+
+  // Taps an input field and replaces its text.
+  void Fill(std::string_view target, std::string_view text);
+  // Drags a slider's handle to where the value lies.
+  void Slide(std::string_view target, double value);
+  // Scrolls the frontmost list until the target can be tapped.
+  void ScrollTo(std::string_view target);
+  void TapAt(Vec2 position);
+
+  // Under scripts/tour, lets animations end and saves build/tour/NAME.png. Time passes either way.
+  void Shot(std::string_view name, double settle = 0.5);
+
+  // The errors and warnings logged since the last call.
+  std::vector<std::string> TakeComplaints();
+  const std::vector<std::string>& LogLines() const { return logLines; }
+
+  // Runs before every frame.
+  virtual void BeforeFrame() {}
+  // Destroys the stage, as quitting does, and makes a new one on the same device.
+  void RestartEngine();
+
+ private:
+  void Hear(LogLevel level, std::string_view line);
+
+  std::vector<std::string> logLines;
+  std::vector<std::string> complaints;
+  std::vector<std::string> errors;
+  LogListener listener;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace quorvel

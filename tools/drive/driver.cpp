@@ -1,0 +1,143 @@
+#include "drive/driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "drive/screen_reader.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/input_router.h"
+
+namespace quorvel {
+namespace {
+
+// Longer than any slide or pop-in.
+constexpr double kLongestSettling = 1;
+// Quick enough for a swipe, and then still for long enough not to fling.
+constexpr int kDragFrames = 12;
+constexpr double kDragRest = 0.25;
+
+// In a group that is switched off, as a popup is while it pops in.
+bool IsHeldBack(const Ref<Node>& node) {
+  const Ref<Control> control = InputRouter::TapTarget(node);
+  return control && control->IsInteractable() && !control->CanInteract();
+}
+
+}  // namespace
+
+Ref<Node> Driver::Locate(std::string_view target) const {
+  Ref<Node> found;
+  if (!target.starts_with('/')) {
+    for (const Ref<Label>& label : VisibleLabels()) {
+      if (label->ShownText() == target) found = label->node;
+    }
+    return found;
+  }
+  const std::string_view name = target.substr(target.rfind('/') + 1);
+  bool foundIsFree = false;
+  for (const Ref<Node>& node : Stage::Get().Root()->Subtree()) {
+    if (!node->IsActive() || node->Name() != name || !node->Path().ends_with(target)) continue;
+    // Of several, as in the rows of a list, one that can be reached goes first.
+    const bool isFree = ObstacleTo(node).empty();
+    if (isFree || !foundIsFree) found = node;
+    foundIsFree |= isFree;
+  }
+  return found;
+}
+
+Vec2 Driver::Aim(std::string_view target) {
+  const double deadline = Clock::Now() + kLongestSettling;
+  std::optional<Rect> before;
+  while (true) {
+    const Ref<Node> node = Locate(target);
+    const std::string obstacle = node ? ObstacleTo(node) : "it is not on the screen";
+    const auto rect = node ? std::optional(node->CanvasRect()) : std::nullopt;
+    const bool settled = node && rect == before && !IsHeldBack(node);
+    const bool late = Clock::HasReached(deadline);
+    if (obstacle.empty() && (settled || late)) return CenterOf(node);
+    if (late) throw DriverError(fmt::format("cannot reach \"{}\": {}", target, obstacle));
+    before = rect;
+    runFrame();
+  }
+}
+
+void Driver::Point(InputEvent::Type type, Vec2 position) {
+  Engine::Get().Post({.type = type, .position = position});
+  runFrame();
+}
+
+void Driver::Tap(std::string_view target) {
+  const Vec2 position = Aim(target);
+  Point(InputEvent::Type::Press, position);
+  Point(InputEvent::Type::Release, position);
+}
+
+void Driver::Drag(std::string_view target, Vec2 by) {
+  const Vec2 from = Aim(target);
+  Point(InputEvent::Type::Press, from);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Point(InputEvent::Type::Move, from + by * (static_cast<float>(frame) / kDragFrames));
+  }
+  Wait(kDragRest);
+  Point(InputEvent::Type::Release, from + by);
+}
+
+void Driver::Type(std::string_view text) {
+  if (!InputRouter::Get().Caret()) throw DriverError("no input field has the keyboard");
+  Engine::Get().Post({.type = InputEvent::Type::Text, .text = std::string(text)});
+  runFrame();
+}
+
+void Driver::PressKey(Key key) {
+  Engine::Get().Post({.type = InputEvent::Type::Key, .key = key});
+  runFrame();
+}
+
+void Driver::Wait(double seconds) {
+  for (const double end = Clock::Now() + seconds; !Clock::HasReached(end);) runFrame();
+}
+
+void Driver::Until(const std::function<bool()>& condition, double seconds) {
+  for (const double end = Clock::Now() + seconds; !condition(); runFrame()) {
+    if (Clock::HasReached(end)) throw DriverError(fmt::format("still waiting after {} s", seconds));
+  }
+}
+
+void Driver::Until(std::string_view text, double seconds) {
+  for (const double end = Clock::Now() + seconds; !Sees(text); runFrame()) {
+    if (!Clock::HasReached(end)) continue;
+    std::vector<std::string> seen;
+    for (const ShownText& shown : Texts()) seen.push_back(shown.text);
+    throw DriverError(
+        fmt::format("no \"{}\" after {} s; on the screen: {}", text, seconds, Join(seen, " | ")));
+  }
+}
+
+std::vector<ShownText> Driver::Texts() const {
+  std::vector<ShownText> texts;
+  for (const Ref<Label>& label : VisibleLabels()) {
+    texts.push_back({label->node->Path(), label->ShownText()});
+  }
+  return texts;
+}
+
+bool Driver::Sees(std::string_view text) const {
+  return std::ranges::any_of(
+      VisibleLabels(), [&](const Ref<Label>& label) { return Contains(label->ShownText(), text); });
+}
+
+const std::vector<std::string>& Driver::Links() const { return Platform::Record().links; }
+
+void Driver::SaveScreen(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream stream(file, std::ios::binary);
+  stream << EncodePng(Engine::Get().Capture()) << std::flush;
+  if (!stream) throw DriverError("cannot write " + file.string());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/label.h"
+
+namespace quorvel {
+
+// The labels that a user can read now, back to front.
+std::vector<Ref<Label>> VisibleLabels();
+
+// The centre of a label's text, or else of the node, on the canvas.
+Vec2 CenterOf(const Ref<Node>& node);
+
+// Why a press at the node's centre would not reach it; empty when it would.
+std::string ObstacleTo(const Ref<Node>& node);
+
+}  // namespace quorvel
