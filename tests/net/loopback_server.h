@@ -50,13 +50,21 @@ class LoopbackServer {
 
   void Send(std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+  // What one read brings; empty once the client has closed.
+  std::string ReceiveBytes() {
+    std::string bytes(65536, '\0');
+    const ssize_t count = recv(client, bytes.data(), bytes.size(), 0);
+    if (count < 0) throw std::runtime_error("nothing came");
+    bytes.resize(count);
+    return bytes;
+  }
+
   Frame Receive() {
     while (true) {
       if (std::optional<Frame> frame = cutter.Next()) return *frame;
-      char buffer[65536];
-      const ssize_t count = recv(client, buffer, sizeof buffer, 0);
-      if (count <= 0) throw std::runtime_error("no frame came");
-      cutter.Append({buffer, static_cast<size_t>(count)});
+      const std::string bytes = ReceiveBytes();
+      if (bytes.empty()) throw std::runtime_error("the client closed");
+      cutter.Append(bytes);
     }
   }
 

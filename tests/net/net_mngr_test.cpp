@@ -1,0 +1,70 @@
+#include "core/net/net_mngr.h"
+
+#include <gmock/gmock.h>
+
+#include "core/config/settings.h"
+#include "engine/scene/stage.h"
+#include "net/loopback_server.h"
+#include "support/fake_server.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+
+class NetMngrTest : public testing::Test {
+ protected:
+  Ref<NetMngr> AddManager() { return stage.SceneLayer()->AddChild("Net")->Add<NetMngr>(); }
+
+  void Step() {
+    stage.BeginFrame(Clock::kFixedStep);
+    stage.Update();
+    stage.EndFrame();
+  }
+
+  FakeServer server;
+  Stage stage;
+};
+
+TEST_F(NetMngrTest, DispatchesOneMessageAStepInOrder) {
+  EXPECT_FALSE(NetMngr::TrySend("a/early"));
+  EXPECT_THROW(NetMngr::Send("a/early"), MissingObject);
+  const Ref<NetMngr> first = AddManager();
+  EXPECT_FALSE(AddManager());
+  EXPECT_EQ(NetMngr::G_NetMngr, first);
+  Step();
+
+  const Route routes[] = {{"<ask>", [](const Reply& reply) {
+                             NetMngr::Send("g/answer", {reply.Text("n"), 10});
+                           }}};
+  NetMngr::AddListeners(routes);
+  for (const char* json : {R"({"n":1})", "{}", R"({"n":3})"}) server.Push("<ask>", json);
+  Step();
+  EXPECT_THAT(server.TakeSent(), ElementsAre(R"(g/answer ["1",10])"));
+  Step();
+  EXPECT_THAT(server.TakeSent(), ElementsAre());
+  Step();
+  EXPECT_THAT(server.TakeSent(), ElementsAre(R"(g/answer ["3",10])"));
+}
+
+TEST_F(NetMngrTest, FallsBackToTheSecondAddressAndReconnectsByItself) {
+  NetMngr::makeConnection = nullptr;
+  LoopbackServer peer;
+  Settings::Current().server = {.host = "no such host", .port = peer.port};
+  const Ref<NetMngr> manager = AddManager();
+  std::vector<bool> heard;
+  NetMngr::onNetDown.Connect(manager, [&] { heard.push_back(Constants::socketConnected); });
+  NetMngr::onNetConnected.Connect(manager, [&] { heard.push_back(Constants::socketConnected); });
+  const auto stepUntilHeard = [&](size_t count) {
+    for (int i = 0; i < 20'000 && heard.size() < count; ++i, usleep(1000)) Step();
+  };
+
+  peer.Accept();
+  peer.HangUp();
+  stepUntilHeard(3);
+  EXPECT_THAT(heard, ElementsAre(true, false, true));
+  Settings::Current() = {};
+}
+
+}  // namespace
+}  // namespace quorvel
