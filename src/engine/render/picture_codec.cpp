@@ -52,7 +52,7 @@ void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)
@@ -66,7 +66,8 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
   const bool isPng = IsAllowedPng(bytes);
   if (bytes.size() > INT_MAX || !(isPng || IsAllowedJpeg(bytes))) return std::nullopt;
   StartCodecs();
-  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                      SDL_RWclose);
   Bitmap bitmap =
       ToBitmap(Surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
   if (bitmap.IsEmpty()) return std::nullopt;

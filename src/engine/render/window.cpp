@@ -63,8 +63,10 @@ void Window::State::OpenDesktop(const std::string& title) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  // Trying without an address would only add the display libraries' complaints to ours.
+  const bool hasAddress = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  hasVideo = (isChosen || hasAddress) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!hasVideo || (!isChosen && IsWindowlessDriver(SDL_GetCurrentVideoDriver()))) {
     throw std::runtime_error(
         "no display found: set DISPLAY or WAYLAND_DISPLAY, or use quorvel-drive, which needs none");

@@ -14,6 +14,15 @@ namespace {
 constexpr std::string_view kEscapedBracket = "<\u2060";
 constexpr size_t kLongestTag = 24;
 
+// Light enough to be read on a dark ground.
+constexpr std::pair<std::string_view, Color> kNamedColors[] = {
+    {"red", Color::Rgb(235, 87, 80)},
+    {"orange", Color::Rgb(255, 165, 0)},
+    {"yellow", Color::Rgb(255, 221, 64)},
+    {"green", Color::Rgb(88, 204, 128)},
+    {"white", kWhite},
+};
+
 std::optional<Color> ParseHexColor(std::string_view digits) {
   uint32_t value = 0;
   const char* end = digits.data() + digits.size();
@@ -22,6 +31,14 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
   if (digits.size() == 6) value = value << 8 | 0xFF;
   const auto byte = [value](int shift) { return static_cast<int>(value >> shift & 0xFF); };
   return Color::Rgb(byte(24), byte(16), byte(8), byte(0));
+}
+
+std::optional<Color> ParseTagColor(std::string_view text) {
+  if (text.starts_with('#')) return ParseHexColor(text.substr(1));
+  for (const auto& [name, color] : kNamedColors) {
+    if (name == text) return color;
+  }
+  return std::nullopt;
 }
 
 // The values of the tags of one kind that are open, innermost last.
@@ -49,9 +66,9 @@ class OpenTags {
 struct Tags {
   // False when it is no tag.
   bool Apply(std::string_view tag) {
-    constexpr std::string_view kColor = "color=#";
+    constexpr std::string_view kColor = "color=";
     constexpr std::string_view kSize = "size=";
-    if (tag.starts_with(kColor)) return colors.Open(ParseHexColor(tag.substr(kColor.size())));
+    if (tag.starts_with(kColor)) return colors.Open(ParseTagColor(tag.substr(kColor.size())));
     if (tag.starts_with(kSize)) return sizes.Open(ParseInt(tag.substr(kSize.size())));
     if (tag == "/color") return colors.Close();
     if (tag == "/size") return sizes.Close();

@@ -27,7 +27,7 @@ enum class TallText { Overflow, Truncate };
 struct TextStyle {
   int size = 28;
   bool bold = false;
-  bool markup = false;  // reads <color=#RRGGBB[AA]> and <size=N>
+  bool markup = false;  // reads <color=#RRGGBB[AA]>, <color=red> and <size=N>
   Align align = Align::Center;
   WideText wide = WideText::Overflow;
   TallText tall = TallText::Overflow;

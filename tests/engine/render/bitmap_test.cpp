@@ -1,0 +1,72 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/surface.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+
+// A black picture, written by one of the library's encoders.
+template <class Save>
+std::string Encoded(int width, int height, Save save) {
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  std::string bytes(100'000, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  EXPECT_EQ(save(surface.get(), stream), 0);
+  bytes.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  return bytes;
+}
+
+std::string Jpeg(int width, int height) {
+  return Encoded(width, height,
+                 [](auto* from, auto* to) { return IMG_SaveJPG_RW(from, to, 0, 80); });
+}
+
+TEST(Bitmap, PngAndJpegAreDecoded) {
+  Bitmap bitmap(3, 2, kRed);
+  bitmap.At(2, 1) = {1, 2, 3, 4};
+  EXPECT_EQ(DecodePicture(EncodePng(bitmap)).value().pixels, bitmap.pixels);
+
+  const Bitmap photo = DecodePicture(Jpeg(kLargestPictureSide, 5)).value();
+  EXPECT_EQ(photo.width, kLargestPictureSide);
+  EXPECT_EQ(photo.At(7, 4), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(Bitmap, BadHugeAndForeignPicturesAreRefused) {
+  const std::string png = EncodePng(Bitmap(8, 8, kRed));
+  const std::map<std::string, std::string> cases{
+      {"empty", ""},
+      {"web page", "<html>404</html>"},
+      {"svg", R"(<svg width="4" height="4"></svg>)"},
+      {"bmp", Encoded(4, 4, [](auto* from, auto* to) { return SDL_SaveBMP_RW(from, to, 0); })},
+      {"png cut in the header", png.substr(0, 18)},
+      {"png cut in the pixels", png.substr(0, 45)},
+      {"wide png", EncodePng(Bitmap(kLargestPictureSide + 1, 1))},
+      {"tall jpeg", Jpeg(1, kLargestPictureSide + 1)},
+      {"jpeg cut in the header", Jpeg(8, 8).substr(0, 30)},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_FALSE(DecodePicture(bytes)) << name;
+}
+
+TEST(Bitmap, ShrinkingAveragesWithoutTheColorOfClearPixels) {
+  Bitmap bitmap(2, 2);
+  bitmap.At(0, 0) = bitmap.At(1, 1) = kRed;
+  EXPECT_EQ(bitmap.Resized(1, 1).At(0, 0), (Pixel{255, 0, 0, 128}));
+}
+
+TEST(Bitmap, CroppingIsHeldToThePicture) {
+  Bitmap bitmap(4, 4);
+  bitmap.At(3, 0) = kRed;
+  EXPECT_EQ(bitmap.Cropped(3, -5, INT32_MAX, 6).pixels, std::vector{kRed});
+  EXPECT_TRUE(bitmap.Cropped(9, 0, 2, 2).IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel
