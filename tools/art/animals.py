@@ -1,7 +1,7 @@
 """Animal portraits, drawn about x = 0 from y = 0 to y = 128."""
 
 from people import GOLD, INK, RED, WHITE, bow
-from svg import circle, ellipse, line, mirrored, place, shape
+from svg import around, circle, ellipse, line, mirrored, place, shape
 
 PINK = "#F2A6A6"
 MUZZLE = shape("M-5 72H5L0 78Z", INK, stroke=INK, stroke_width=2, stroke_linejoin="round")
@@ -22,8 +22,8 @@ def panda():
         shoulders("#26262E")
         + mirrored(circle(28, 33, 13, "#26262E"))
         + ellipse(0, 64, 39, 35, WHITE)
-        + mirrored(place(16, 61, ellipse(0, 0, 9, 12, "#26262E"), turn=-28), circle(15, 60, 4.6, WHITE),
-                   ellipse(26, 77, 5, 3, PINK))
+        + mirrored(place(16, 61, ellipse(0, 0, 9, 12, "#26262E"), turn=-28))
+        + mirrored(circle(15, 60, 4.6, WHITE), ellipse(26, 77, 5, 3, PINK))
         + eyes(15, 60, 3.2)
         + MUZZLE
     )
@@ -34,7 +34,8 @@ def fox():
     return (
         shoulders("#D46C28")
         + shape("M-16 90H16Q16 114 0 126Q-16 114-16 90Z", WHITE)
-        + mirrored(shape("M8 38 34 14Q42 34 34 56Z", fur), shape("M18 39 32 25Q35 36 32 47Z", "#4A2A22"))
+        + mirrored(shape("M8 38 34 14Q42 34 34 56Z", fur))
+        + mirrored(shape("M18 39 32 25Q35 36 32 47Z", "#4A2A22"))
         + shape("M0 33Q32 33 36 58L44 70Q24 90 0 97Q-24 90-44 70L-36 58Q-32 33 0 33Z", fur)
         + mirrored(shape("M44 70Q24 90 0 97H-1V88Q6 64 44 70Z", WHITE))
         + eyes(15, 62)
@@ -74,8 +75,8 @@ def owl():
     feathers = (line(f"M{x - 5} {y}q5 7 10 0", "#A97B4E", 2)
                 for x, y in ((-7, 96), (7, 96), (-14, 107), (0, 107), (14, 107)))
     return (
-        shape("M0 31Q20 31 38 20Q38 34 35 42Q50 80 44 128H-44Q-50 80-35 42Q-38 34-38 20Q-20 31 0 31Z",
-              "#7A5234")
+        shape("M0 31Q20 31 38 20Q38 34 35 42Q50 80 44 128H-44Q-50 80-35 42"
+              "Q-38 34-38 20Q-20 31 0 31Z", "#7A5234")
         + ellipse(0, 114, 27, 30, "#EBD3A8")
         + mirrored(circle(17, 60, 19, "#F6E8CB"))
         + mirrored(circle(16, 60, 11, GOLD), line("M3 46Q16 38 32 40", "#553620", 4))
@@ -114,7 +115,7 @@ def rabbit():
 
 
 def lion():
-    mane = place(0, 64, *(place(0, 0, circle(0, 35, 14, "#96481F"), turn=30 * i) for i in range(12)))
+    mane = place(0, 64, around(12, circle(0, 35, 14, "#96481F")))
     return (
         shoulders("#D99E40")
         + mane

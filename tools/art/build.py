@@ -17,9 +17,9 @@ import club_icons
 import sounds
 import table
 import treasure
+from render import render
 
 PICTURE_FAMILIES = (avatars, badges, cards, club_icons, table, treasure)
-PIXELS_PER_UNIT = 2
 
 
 def pictures(source_dir):
@@ -45,11 +45,10 @@ def products(source_dir):
 def make(source, targets):
     """Writes the output files that share one source; returns the reason if that fails."""
     if targets[0].suffix == ".png":
-        command = ["rsvg-convert", f"--zoom={PIXELS_PER_UNIT}"]
-        result = subprocess.run(command, input=source, capture_output=True, check=False)
-        if result.returncode != 0:
-            return f"{targets[0]}: {result.stderr.decode(errors='replace').strip()}"
-        source = result.stdout
+        try:
+            source = render(source)
+        except subprocess.CalledProcessError as error:
+            return f"{targets[0]}: {error.stderr.decode(errors='replace').strip()}"
     for target in targets:
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_bytes(source)
@@ -81,7 +80,7 @@ def main():
     for name, source in wanted.items():
         if before.get(name) != now[name] or not (out / name).exists():
             stale.setdefault(source, []).append(out / name)
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
         errors = list(filter(None, pool.map(make, stale.keys(), stale.values())))
     if errors:
         # The digests stay as they were, so nothing newer than them may be left behind.

@@ -97,7 +97,8 @@ def classic_middle(suit, rank):
 def classic_face(suit, rank):
     color = TWO_COLORS[suit]
     narrow = 0.54 if rank == 10 else 0.7
-    corner = group(rank_name(rank, color, 6.8), transform=f"translate(-34 -61) scale({narrow} 0.75)")
+    name = rank_name(rank, color, 6.8)
+    corner = group(name, transform=f"translate(-34 -61) scale({narrow} 0.75)")
     corner += pip(suit, -35, -17, 18, color)
     return card(IVORY, place(50, 70, classic_middle(suit, rank), around(2, corner)), edge="#B9A878")
 
@@ -122,7 +123,8 @@ def joker(color):
     point = shape("M0 14Q4-18 24-16Q34-13 34 0Q22-8 20 14Z", color) + circle(34, 3, 4, GOLD)
     cap = mirrored(point) + shape("M-10 14Q-12-16 0-32Q12-16 10 14Z", lighter(color, 0.3))
     cap += circle(0, -33, 4, GOLD) + rect(-22, 12, 44, 8, GOLD, 3)
-    return card(WHITE, star(17, 19, 11, color), place(50, 72, cap), text(50, 121, "JOKER", 21, color))
+    name = text(50, 121, "JOKER", 21, color)
+    return card(WHITE, star(17, 19, 11, color), place(50, 72, cap), name)
 
 
 def pictures():

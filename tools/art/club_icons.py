@@ -36,7 +36,8 @@ def aces():
 def anchor():
     arm = line("M0 35Q24 34 30 12", GOLD, 7) + shape("M33 1 39 19 21 14Z", GOLD)
     stock = line("M0-22V35M-17-12H17", GOLD, 7)
-    return line("M14-2Q-22 2-12 12T14 18", IVORY, 3) + mirrored(arm) + stock + ring(0, -30, 7.5, GOLD, 5)
+    rope = line("M14-2Q-22 2-12 12T14 18", IVORY, 3)
+    return rope + mirrored(arm) + stock + ring(0, -30, 7.5, GOLD, 5)
 
 
 def peaks():
@@ -52,8 +53,8 @@ def peaks():
 
 def flame():
     fire = "M2-42Q4-26 20-12Q32 0 30 14Q26 39 0 39T-30 14Q-31-2-19-13Q-18-3-12 0Q-18-26 2-42Z"
-    return shape(fire, "#F08A34") + place(0, 11, shape(fire, GOLD), scale=0.72) + pip(
-        SPADES, 0, 22, 24, INK)
+    core = place(0, 11, shape(fire, GOLD), scale=0.72)
+    return shape(fire, "#F08A34") + core + pip(SPADES, 0, 22, 24, INK)
 
 
 def wings():
@@ -77,7 +78,8 @@ def dice():
         return place(x, y, rect(-20, -20, 40, 40, color, 8), *dots, turn=turn)
 
     three = [(-1, -1), (0, 0), (1, 1)]
-    return die(16, -14, 18, GOLD, INK, three) + die(-15, 14, -14, IVORY, RED, three + [(1, -1), (-1, 1)])
+    five = three + [(1, -1), (-1, 1)]
+    return die(16, -14, 18, GOLD, INK, three) + die(-15, 14, -14, IVORY, RED, five)
 
 
 def knight():
@@ -160,7 +162,8 @@ def sailboat():
 
 
 def horseshoe():
-    shoe = "M-30-33H-12V-25C-26 0-18 22 0 22S26 0 12-25V-33H30V-25H27C44 6 30 39 0 39S-44 6-27-25H-30Z"
+    shoe = ("M-30-33H-12V-25C-26 0-18 22 0 22S26 0 12-25V-33H30V-25H27"
+            "C44 6 30 39 0 39S-44 6-27-25H-30Z")
     nails = (circle(x, y, 2.2, INK) for x, y in ((23, -14), (27, 2), (23, 18), (10, 29)))
     return shape(shoe, GOLD) + mirrored(*nails) + star(0, 1, 13, IVORY)
 
@@ -203,7 +206,8 @@ def rocket():
 
 
 def four_suits():
-    signs = ((SPADES, 0, -23, INK), (HEARTS, 23, 0, RED), (CLUBS, 0, 23, INK), (DIAMONDS, -23, 0, RED))
+    signs = ((SPADES, 0, -23, INK), (HEARTS, 23, 0, RED), (CLUBS, 0, 23, INK),
+             (DIAMONDS, -23, 0, RED))
     tile = rect(-15, -15, 30, 30, IVORY, 4, transform="rotate(45)", stroke=GOLD, stroke_width=1.5)
     return "".join(place(x, y, tile, pip(suit, 0, 0, 21, color)) for suit, x, y, color in signs)
 

@@ -45,8 +45,8 @@ def queen(color, trim):
     hair = "#8A4B2A"
     pearls = (circle(x, 64.5 - x * x / 13, 1.6, WHITE) for x in (-8, -4.4, 0, 4.4, 8))
     return group(
-        shape("M0 14Q18 14 18 34Q18 44 23 52Q24 62 12 62H-12Q-24 62-23 52Q-18 44-18 34Q-18 14 0 14Z",
-              hair),
+        shape("M0 14Q18 14 18 34Q18 44 23 52Q24 62 12 62H-12Q-24 62-23 52"
+              "Q-18 44-18 34Q-18 14 0 14Z", hair),
         robe(color),
         shape("M-18 57-12 74 0 84 12 74 18 57Z", trim),
         shape("M-5 48V54L-14 56Q-12 72 0 73Q12 72 14 56L5 54V48Z", SKIN),

@@ -78,8 +78,8 @@ def parted(color):
 
 
 def spiky(color):
-    return shape("M-23 60-29 40-25 38-27 26-17 27-13 16-4 22 4 13 10 22 21 18 21 28 30 31 26 38 28 42"
-                 " 23 60 19 43 11 47 8 41-2 46-5 41-14 46-19 43Z", color)
+    return shape("M-23 60-29 40-25 38-27 26-17 27-13 16-4 22 4 13 10 22 21 18 21 28 30 31 26 38"
+                 " 28 42 23 60 19 43 11 47 8 41-2 46-5 41-14 46-19 43Z", color)
 
 
 def fringe(color):
@@ -164,7 +164,8 @@ def student():
 def captain():
     cap = shape("M-24 38-33 25Q0 6 33 25L24 38Z", WHITE) + rect(-24, 34, 48, 8, "#1B2440")
     cap += shape("M-25 42H25Q0 56-25 42Z", "#10131F") + line("M-22 41H22", GOLD, 1.8)
-    return person(TAN, suit("#1B2440", tie("#10131F")), temples(GINGER) + cap + star(0, 26, 6, GOLD),
+    cap += star(0, 26, 6, GOLD)
+    return person(TAN, suit("#1B2440", tie("#10131F")), temples(GINGER) + cap,
                   beard=full_beard(GINGER), mouth=GRIN, brows=GINGER)
 
 

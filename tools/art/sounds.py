@@ -85,7 +85,8 @@ def sounds():
     clips = {
         "fashoupai": (0.3, swish(0.09, 2200, 4200)),  # a hole card is dealt
         "fapai": (0.35, blend((0, 1, swish(0.13, 1600, 3600)), (0.1, 0.2, thud(220, 0.06)))),
-        "kanpai": (0.35, blend((0, 1, swish(0.05, 4200, 2400, 0.15)), (0.02, 0.3, thud(320, 0.05)))),
+        "kanpai": (0.35, blend((0, 1, swish(0.05, 4200, 2400, 0.15)),
+                               (0.02, 0.3, thud(320, 0.05)))),
         "qipai": (0.3, swish(0.26, 2800, 700, 0.25)),  # fold
         "qianzhu": (0.35, chips(1, 0.05)),  # ante
         "daxiaomang": (0.4, chips(2, 0.14)),  # blind

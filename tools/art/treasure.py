@@ -57,7 +57,8 @@ def heap(item, rows, bottom):
 def sack(item, color):
     return (
         heap(item, (2, 3), 38)
-        + shape("M46 38Q80 50 114 38L102 58Q134 82 122 106Q116 116 80 116T38 106Q26 82 58 58Z", color)
+        + shape("M46 38Q80 50 114 38L102 58Q134 82 122 106Q116 116 80 116T38 106"
+                "Q26 82 58 58Z", color)
         + shape("M102 58Q134 82 122 106Q116 116 80 116Q122 104 94 60Z", "#000", opacity=0.18)
         + line("M57 58Q80 65 103 58", GOLD, 5)
         + item(79, 89, 0.58)
