@@ -17,7 +17,7 @@ void PrintWelcome(Server& server) {
   fmt::print("Accounts to sign in with:\n");
   for (const User* user : server.GetWorld().users.All()) {
     if (user->isBot) continue;
-    fmt::print("  {:<8}{}\n", user->account,
+    fmt::print("  {:<6}(ID {})  {}\n", user->account, user->id,
                user->password.empty() ? "no password: use the Google button"
                                       : "password " + user->password);
   }

@@ -15,6 +15,12 @@ void User::PushBalances() const {
        {{"diamond", std::to_string(diamonds)}, {"gold", std::to_string(gold)}});
 }
 
+void User::PayDiamonds(int64_t price) {
+  Require(diamonds >= price, "钻石不足");
+  diamonds -= price;
+  PushBalances();
+}
+
 Users::Users() {
   for (const Json& entry : LoadSeed("users")) {
     users[entry.at("id").get<std::string>()] = {.id = entry.at("id"),

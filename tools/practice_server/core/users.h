@@ -19,6 +19,8 @@ struct User {
   void Push(std::string_view route, Json values = Json::object()) const;
   // Tells the client its diamonds and gold; call it after changing either.
   void PushBalances() const;
+  // Takes the diamonds and pushes the balances, or refuses the request.
+  void PayDiamonds(int64_t price);
 
   std::string id;
   std::string account;   // Empty for a bot.

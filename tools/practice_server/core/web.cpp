@@ -18,6 +18,7 @@ h2 { margin: 24px 0 4px; font-size: 17px; color: #C9A861 }
 a, b { color: #E6BD52 }
 small { color: #98A39C }
 section { border-top: 1px solid #2A3731; padding: 14px 0 }
+img.head { float: left; width: 52px; margin-right: 14px; border-radius: 50% }
 button { margin: 12px 12px 0 0; padding: 12px 28px; border: 0; border-radius: 10px; font: inherit;
          background: #C9A861; color: #0E1513; cursor: pointer }
 button.plain { background: #4D525C; color: #F2EDE0 }

@@ -13,7 +13,6 @@ struct WebRequest {
 
   std::string path;
   std::map<std::string, std::string> parameters;
-  bool isPost = false;
 };
 
 struct WebResponse {

@@ -62,8 +62,7 @@ WebListener::WebListener(int port) : state(std::make_unique<State>()) {
   server.set_payload_max_length(1 << 20);
 
   const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
-    const WebResponse response =
-        state->Await({in.path, {in.params.begin(), in.params.end()}, in.method == "POST"});
+    const WebResponse response = state->Await({in.path, {in.params.begin(), in.params.end()}});
     out.status = response.status;
     out.set_content(response.body, response.contentType);
   };
