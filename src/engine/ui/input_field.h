@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/text_editor.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 
@@ -24,12 +25,13 @@ class InputField : public Control {
   void SetTextSilently(std::string_view value);
 
   // In UTF-16 units; 0 is no limit.
-  int Limit() const { return limit; }
-  void SetLimit(int units) { limit = units; }
+  int Limit() const { return editor.rules.limit; }
+  void SetLimit(int units) { editor.rules.limit = units; }
+  // A masked text shows as stars and cannot be copied.
   void SetMasked(bool value);
-  void SetDigitsOnly(bool value) { digitsOnly = value; }
-  bool IsMultiLine() const { return multiLine; }
-  void SetMultiLine(bool value) { multiLine = value; }
+  void SetDigitsOnly(bool value) { editor.rules.digitsOnly = value; }
+  bool IsMultiLine() const { return editor.rules.multiLine; }
+  void SetMultiLine(bool value);
 
   Ref<Label> TextLabel() const { return textLabel; }
   Ref<Label> Placeholder() const { return placeholder; }
@@ -38,6 +40,8 @@ class InputField : public Control {
 
   void Focus();
   bool IsFocused() const;
+  // The length of the text before the caret, in UTF-16 units.
+  size_t CaretPosition() const { return editor.UnitsBeforeCaret(); }
 
   CaretStyle caret;
   Signal<const std::string&> onChanged;
@@ -50,18 +54,47 @@ class InputField : public Control {
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override { return std::make_unique<InputField>(*this); }
   void RemapRefs(const CloneMap& map) override;
+  void OnFrame() override;
+
   bool EditsText() const override { return true; }
+  Rect CaretRect() const override;
   void HandleFocus(bool focused) override;
+  void HandlePress(Vec2 position) override;
+  bool WantsDrag(Vec2 travel) const override;
+  void HandleDragStart(Vec2 pressPosition) override { MoveCaretTo(pressPosition, false); }
+  void HandleDrag(Vec2 position) override { MoveCaretTo(position, true); }
+  bool HandleWheel(Vec2 notches) override;
   bool HandleKey(const InputEvent& event) override;
+  void ApplyKey(const InputEvent& event);
+  void ApplyShortcut(Key key);
+  void MoveCaretTo(Vec2 position, bool select);
+
   void ShowText();
+  // Lights the caret and brings it into view.
+  void ShowCaret();
+  void LayOut();
+  void Scroll();
+  Rect CaretInBox();
+  void PaintText(Painter& painter, const Rect& rect);
+  void PaintMarks(Painter& painter, Vec2 corner) const;
 
   std::string text;
-  int limit = 0;
+  TextEditor editor;
   bool masked = false;
-  bool digitsOnly = false;
-  bool multiLine = false;
   Ref<Label> textLabel;
   Ref<Label> placeholder;
+
+  // The shown text in the label's box, and what it was laid out from.
+  TextBlock block;
+  std::string blockText;
+  TextStyle blockStyle;
+  std::optional<Vec2> blockBox;
+
+  Vec2 scroll;
+  bool followsCaret = false;
+  bool caretLit = true;
+  double blinkStart = 0;
+  int64_t focusFrame = -1;
 };
 
 }  // namespace quorvel

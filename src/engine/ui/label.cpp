@@ -49,8 +49,15 @@ const TextBlock& Label::Block(Vec2 box) {
 }
 
 void Label::Paint(Painter& painter, const Rect& rect) {
+  if (customPaint) return customPaint(painter, rect);
   if (text.empty() || DrawnColor().a <= 0) return;
   Block(rect.Size()).Draw(painter, rect.min, DrawnColor(), outline);
+}
+
+std::unique_ptr<Component> Label::Copy() const {
+  auto copy = std::make_unique<Label>(*this);
+  copy->customPaint = {};
+  return copy;
 }
 
 void Label::ForgetLayout() {

@@ -37,9 +37,12 @@ class Label : public Graphic {
   const TextBlock& Block(Vec2 box);
   void Paint(Painter& painter, const Rect& rect) override;
 
+  // Paints in its place. An input field uses it to scroll the text and add its caret.
+  Callback<Painter&, const Rect&> customPaint;
+
  protected:
   void Configure(const Attributes& attributes) override;
-  std::unique_ptr<Component> Copy() const override { return std::make_unique<Label>(*this); }
+  std::unique_ptr<Component> Copy() const override;
 
  private:
   template <class Value>
