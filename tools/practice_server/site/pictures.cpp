@@ -6,9 +6,9 @@ namespace {
 
 // The entertainment rooms' dealers, under the names that the client asks for.
 const std::map<std::string, std::string> kDealerPictures = {
-    {"ai_dealer_avatar.png", "sys_head_04.png"},
-    {"ai_dealer_avatar_2.png", "sys_head_11.png"},
-    {"ai_dealer_avatar_3.png", "sys_head_18.png"}};
+    {"ai_dealer_avatar.png", "sys_head_11.png"},
+    {"ai_dealer_avatar_2.png", "sys_head_19.png"},
+    {"ai_dealer_avatar_3.png", "sys_head_17.png"}};
 
 int Pixels(const std::string& text, int fallback) {
   return static_cast<int>(std::clamp<int64_t>(ParseNumber(text).value_or(fallback), 0, 1000));
