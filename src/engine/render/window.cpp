@@ -1,6 +1,9 @@
 #include "engine/render/window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,14 @@ constexpr int kCanvasWidth = static_cast<int>(kCanvasSize.x);
 constexpr int kCanvasHeight = static_cast<int>(kCanvasSize.y);
 
 int Rounded(float value) { return ToInt(std::floor(value + 0.5f)); }
+
+// The system's display and OpenGL libraries never free some of what they allocate as they start
+// and first draw. SDL unloads them before the leak check, so they cannot be suppressed by name.
+#ifdef __SANITIZE_ADDRESS__
+using DriverLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct DriverLeaksIgnored {};
+#endif
 
 // SDL falls back to these when it finds no display.
 bool IsWindowlessDriver(std::string_view name) {
@@ -58,6 +69,7 @@ struct Window::State {
 };
 
 void Window::State::OpenDesktop(const std::string& title) {
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -86,6 +98,7 @@ void Window::State::OpenDesktop(const std::string& title) {
 }
 
 bool Window::State::OpenOffscreen() {
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -175,11 +188,13 @@ float Window::PixelScale() const { return state->PixelScale(); }
 
 void Window::Present(const DrawList& list) {
   if (!state->isDesktop) return;
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
   state->renderer->Draw(list, state->Canvas());
   SDL_RenderPresent(state->renderer->Device());
 }
 
 Bitmap Window::Capture(const DrawList& list) {
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
   const SDL_Rect canvas = state->Canvas();
   state->renderer->Draw(list, canvas);
   return state->renderer->Read(canvas);
