@@ -21,8 +21,8 @@ enum class RoomState { kWaiting = 1, kRunning = 2, kPaused = 3 };
 // What the owner chooses for a table.
 struct RoomRules {
   int BigBlind() const { return 2 * smallBlind; }
-  // The chips of one buy-in multiple.
-  int64_t BuyInUnit() const { return smallBlind * (gameType == GameType::kShortDeck ? 100 : 200); }
+  // The chips of one buy-in multiple, as the table screen counts them in every game.
+  int64_t BuyInUnit() const { return int64_t{200} * smallBlind; }
 
   GameType gameType = GameType::kHoldem;
   int smallBlind = 1;  // In short deck it equals the ante.
