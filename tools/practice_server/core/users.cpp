@@ -3,6 +3,7 @@
 #include "practice_server/core/files.h"
 #include "practice_server/core/link.h"
 #include "practice_server/core/request.h"
+#include "practice_server/core/text.h"
 
 namespace practice {
 
@@ -20,6 +21,8 @@ void User::PayDiamonds(int64_t price) {
   diamonds -= price;
   PushBalances();
 }
+
+bool User::Matches(std::string_view wanted) const { return id == wanted || Contains(name, wanted); }
 
 Users::Users() {
   for (const Json& entry : LoadSeed("users")) {
@@ -69,6 +72,17 @@ std::vector<User*> Users::Bots() {
   std::vector<User*> bots = All();
   std::erase_if(bots, [](const User* user) { return !user->isBot; });
   return bots;
+}
+
+std::vector<User*> Users::Listed(std::string_view list) {
+  std::vector<User*> listed;
+  for (const std::string& range : Split(list, ' ')) {
+    const std::vector<std::string> ends = Split(range, '-');
+    for (int id = std::stoi(ends.at(0)); id <= std::stoi(ends.back()); ++id) {
+      listed.push_back(&Get(std::to_string(id)));
+    }
+  }
+  return listed;
 }
 
 }  // namespace practice

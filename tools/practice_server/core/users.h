@@ -21,6 +21,8 @@ struct User {
   void PushBalances() const;
   // Takes the diamonds and pushes the balances, or refuses the request.
   void PayDiamonds(int64_t price);
+  // Whether a search finds the user: by the whole id or a piece of the name.
+  bool Matches(std::string_view wanted) const;
 
   std::string id;
   std::string account;   // Empty for a bot.
@@ -49,6 +51,8 @@ class Users {
   // Both in the order of their ids.
   std::vector<User*> All();
   std::vector<User*> Bots();
+  // The users that a seed file lists as ids and ranges: "100001 100101-100108".
+  std::vector<User*> Listed(std::string_view list);
 
  private:
   std::map<std::string, User, std::less<>> users;
