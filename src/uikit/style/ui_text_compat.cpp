@@ -1,0 +1,110 @@
+#include "uikit/style/ui_text_compat.h"
+
+#include <algorithm>
+
+#include "engine/ui/widgets.h"
+
+namespace quorvel {
+namespace {
+
+constexpr float kLeastLineHeight = 1.4f;  // in font sizes
+constexpr float kLeastFieldInset = 12;
+constexpr float kNearBlack = 0.2f;
+
+// False when the root had been marked before.
+bool MarkFixed(const Ref<Node>& root) {
+  static std::vector<Ref<Node>> fixedRoots;
+  std::erase_if(fixedRoots, [](const Ref<Node>& old) { return !old; });
+  if (std::ranges::count(fixedRoots, root) > 0) return false;
+  fixedRoots.push_back(root);
+  return true;
+}
+
+bool MayClipItsLine(const Ref<Label>& text) {
+  const TextStyle& style = text->Style();
+  if (style.wide != WideText::Wrap && style.tall != TallText::Truncate) return false;
+  // One that grows with its text is low only for as long as the text is short.
+  const Ref<ContentFitter> fitter = text->node->Get<ContentFitter>();
+  if (fitter && fitter->fitsHeight) return false;
+  return text->node->Height() < kLeastLineHeight * static_cast<float>(style.size);
+}
+
+void PadTextLeft(const Ref<Node>& text) {
+  const Vec2 min = text->OffsetMin();
+  if (text->AnchorMin().x == 0 && min.x < kLeastFieldInset) {
+    text->SetOffsets({kLeastFieldInset, min.y}, text->OffsetMax());
+  }
+}
+
+}  // namespace
+
+void UiTextCompat::FixRoot(const Ref<Node>& root, bool force) {
+  if (!root || (!MarkFixed(root) && !force)) return;
+  const std::vector<Ref<Label>> labels = root->GetAllInChildren<Label>();
+  // A label may be low only because its layout has not run yet.
+  if (std::ranges::any_of(labels, MayClipItsLine)) RebuildLayout(root);
+  for (const Ref<Label>& text : labels) FixTextGhosting(text);
+  for (const Ref<Button>& button : root->GetAllInChildren<Button>()) FixButtonIfBlank(button);
+  for (const Ref<InputField>& field : root->GetAllInChildren<InputField>()) FixInputField(field);
+  FixScrollRectMasks(root);
+}
+
+void UiTextCompat::FixTextGhosting(const Ref<Label>& text) {
+  if (!text) return;
+  DestroyTextEffects(text);
+  text->SetBold(false);
+  if (MayClipItsLine(text)) text->AllowOverflow();
+  StyleAsBanner(text);
+}
+
+void UiTextCompat::FixInputField(const Ref<InputField>& field) {
+  if (!field) return;
+  const Ref<Label> text = field->TextLabel();
+  const Ref<Label> placeholder =
+      field->Placeholder() ? field->Placeholder() : field->Find<Label>("Placeholder");
+  for (const Ref<Label>& label : {text, placeholder}) {
+    DestroyTextEffects(label);
+    if (!label || field->IsMultiLine()) continue;
+    label->SetAlign(Align::Left);
+    label->AllowOverflow();
+  }
+  if (text) PadTextLeft(text->node);
+  if (text && placeholder) placeholder->node->CopyRect(text->node);
+
+  InputField::CaretStyle caret;
+  caret.width = std::max(caret.width, field->caret.width);
+  field->caret = caret;
+}
+
+void UiTextCompat::FixScrollRectMasks(const Ref<Node>& root) {
+  if (!root) return;
+  for (const Ref<ScrollView>& view : root->GetAllInChildren<ScrollView>()) {
+    const Ref<Node> viewport = view->Viewport() ? view->Viewport() : view->Find("Viewport");
+    if (viewport) viewport->GetOrAdd<RectClip>();
+    view->node->GetOrAdd<RectClip>();
+  }
+}
+
+void UiTextCompat::EnsureVisibleLabel(const Ref<Label>& text, int minSize) {
+  if (!text) return;
+  ActivateText(text);
+  DestroyTextEffects(text);
+  text->SetFontSize(std::max(text->FontSize(), minSize));
+  text->SetBold(false);
+  const Color color = text->GetColor();
+  text->SetColor(color.r + color.g + color.b < kNearBlack ? kWhite : color.WithAlpha(1));
+  text->AllowOverflow();
+  text->SetTakesHits(false);
+}
+
+void UiTextCompat::ActivateText(const Ref<Label>& text) {
+  if (!text) return;
+  text->SetActive(true);
+  text->SetEnabled(true);
+}
+
+void UiTextCompat::DestroyTextEffects(const Ref<Label>& text) {
+  if (text) text->SetOutline(std::nullopt);
+}
+
+}  // namespace quorvel
