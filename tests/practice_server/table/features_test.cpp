@@ -96,6 +96,9 @@ TEST_F(TableFeatures, ARightGuessIsPaidAfterTheHand) {
   const Json score = demo.Call("g/getNowRecord");
   EXPECT_EQ(score["playerList"][0]["score"], "146");
   EXPECT_EQ(score["pangguanCount"], "1");
+  const Json details = other.Call("g/getRoomUserDetails", {100001});
+  EXPECT_EQ(details["State"], "1");
+  EXPECT_EQ(details["canShowManageBtn"], "0");
 }
 
 TEST_F(TableFeatures, TheAdRewardNeedsItsWaitAndRunsOut) {

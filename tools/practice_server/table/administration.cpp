@@ -1,6 +1,6 @@
 #include "practice_server/core/prices.h"
-#include "practice_server/poker/playing_style.h"
-#include "practice_server/table/hand_history.h"
+#include "practice_server/records/figures.h"
+#include "practice_server/records/history.h"
 #include "practice_server/table/tables.h"
 
 namespace practice {
@@ -165,8 +165,7 @@ class TableAdministration : public TableTopic {
   void DescribeUser(Request& request, TablePlace place) {
     const Visitor& visitor = NamedVisitor(request, place.table);
     const User& user = visitor.user;
-    const auto style = poker::StyleOf(user.id, world.Get<HandHistory>().hands.OfUser(user.id));
-    const auto ratio = [](poker::Frequency of) { return fmt::format("{:.2f}", of.Ratio()); };
+    const Figures figures(user, world.Get<History>().GamesOf(user));
     request.Reply({{"id", user.id},
                    {"nickname", user.name},
                    {"headUrl", user.head},
@@ -174,14 +173,14 @@ class TableAdministration : public TableTopic {
                    {"canShowManageBtn", Flag(IsOwner(place))},
                    {"forbidSit", Flag(visitor.forbidSit)},
                    {"forbidEntry", Flag(visitor.forbidEntry)},
-                   {"shou", to_string(style.entersPot.chances)},
-                   {"inPoolRate", ratio(style.entersPot)},
-                   {"inPoolWinRate", ratio(style.winsAfterEntering)},
-                   {"jijin", fmt::format("{:.1f}", style.aggression)},
-                   {"fanqian", ratio(style.raisesPreflop)},
-                   {"again", ratio(style.reraisesPreflop)},
-                   {"continue", ratio(style.continuationBets)},
-                   {"tanpai", ratio(style.reachesShowdown)}});
+                   {"shou", to_string(figures.hands)},
+                   {"inPoolRate", figures.EntryRate()},
+                   {"inPoolWinRate", figures.EntryWinRate()},
+                   {"jijin", figures.Aggression()},
+                   {"fanqian", RateText(figures.preflopRaises, figures.hands)},
+                   {"again", RateText(figures.reraises, figures.hands)},
+                   {"continue", RateText(figures.continuationBets, figures.flopsAsRaiser)},
+                   {"tanpai", figures.ShowdownRate()}});
   }
 };
 

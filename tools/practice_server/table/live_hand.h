@@ -72,6 +72,7 @@ class LiveHand {
   PreAction& PreActionOf(int seat);
   std::optional<poker::Move> AutomaticMove(const Visitor& visitor);
   poker::Move CheckOrFold() const;
+  bool OnlyDelaysANewcomer() const;
   Duration BotThinkingTime() const;
   Duration TurnTimeLeft() const;
   void MoveBot();

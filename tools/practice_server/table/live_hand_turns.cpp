@@ -93,6 +93,16 @@ Move LiveHand::CheckOrFold() const {
   return {hand.Options().toCall == 0 ? Move::kCheck : Move::kFold};
 }
 
+bool LiveHand::OnlyDelaysANewcomer() const {
+  bool newcomer = false;
+  for (const Visitor* visitor : roster.Seated()) {
+    if (visitor->user.isBot) continue;
+    if (visitor->dealtIn) return false;
+    newcomer = newcomer || (visitor->watching && visitor->chips > 0 && !visitor->keepsSeat);
+  }
+  return newcomer;
+}
+
 // Bots hurry when a seated person has nothing to do but wait for the next hand.
 Duration LiveHand::BotThinkingTime() const {
   bool personPlays = false;
@@ -105,6 +115,11 @@ Duration LiveHand::BotThinkingTime() const {
 }
 
 void LiveHand::MoveBot() {
+  // One bets and the rest fold, so that the newcomer is soon dealt in.
+  if (script[hand.TurnSeat()].empty() && OnlyDelaysANewcomer()) {
+    const poker::TurnOptions options = hand.Options();
+    return PlayOrGiveUp({options.toCall > 0 ? Move::kFold : Move::kRaise, options.minRaise});
+  }
   poker::PlayBotMove(hand, script, world.random);
   AnnounceAction();
 }

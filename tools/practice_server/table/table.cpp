@@ -1,6 +1,7 @@
 // A table's clock and its succession of hands; table_seats.cpp and table_bots.cpp have the rest.
 #include "practice_server/table/table.h"
 
+#include "practice_server/records/game_record.h"
 #include "practice_server/table/hand_history.h"
 #include "practice_server/table/tables.h"
 
@@ -10,16 +11,6 @@ namespace {
 constexpr Duration kBetweenHands = 1500ms;
 constexpr Duration kTendingInterval = 4s;
 constexpr int kBotsForAnEmptyRoom = 3;
-
-poker::Stakes StakesOf(const RoomRules& rules) {
-  return {.game = static_cast<poker::Game>(rules.gameType),
-          .smallBlind = rules.smallBlind,
-          .bigBlind = rules.BigBlind(),
-          .ante = rules.ante,
-          .straddle = rules.straddle,
-          .insurance = rules.insurance,
-          .autoMuck = rules.autoMuck};
-}
 
 }  // namespace
 
