@@ -46,6 +46,7 @@ function(quorvel_tests name)
   target_link_libraries(${name} PRIVATE fmt::fmt GTest::gmock_main ${ARGN})
   target_compile_options(${name} PRIVATE -O0)
   target_precompile_headers(${name} REUSE_FROM pch_tests)
+  add_dependencies(${name} assets)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()

@@ -69,6 +69,7 @@ void Engine::Step(double seconds) {
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);
   stage->EndFrame();
+  if (abortReason) throw std::runtime_error(*abortReason);
 }
 
 void Engine::HandleEvents() {

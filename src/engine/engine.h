@@ -29,6 +29,8 @@ class Engine {
   void Step(double seconds = kFrameSeconds);
 
   void Quit() { quitting = true; }
+  // Ends the run for a reason that the user must read: this frame's Step throws it.
+  void Abort(std::string reason) { abortReason = std::move(reason); }
   bool IsQuitting() const { return quitting; }
 
   // The canvas as it would be drawn now.
@@ -47,6 +49,7 @@ class Engine {
   std::unique_ptr<Stage> stage;
   std::deque<InputEvent> events;
   std::optional<Rect> caret;
+  std::optional<std::string> abortReason;
   int64_t framesDrawn = 0;
   bool quitting = false;
 };

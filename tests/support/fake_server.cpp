@@ -15,8 +15,10 @@ class FakeServer::Link : public Connection {
 
   bool Send(std::string_view route, const Arguments& arguments) override {
     if (!server.hasKey) throw MissingObject("no session key");
-    if (server.isUp) server.requests.push_back({std::string(route), arguments.ToJson()});
-    return server.isUp;
+    if (!server.isUp) return false;
+    server.requests.push_back({std::string(route), arguments.ToJson()});
+    if (server.onRequest) server.onRequest(server.requests.back());
+    return true;
   }
 
   float GetLatency() const override { return server.latency; }

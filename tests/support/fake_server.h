@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ class FakeServer {
   std::vector<std::string> SentTo(std::string_view route) const;
 
   std::vector<Request> requests;
+  std::function<void(const Request&)> onRequest;
   bool isUp = true;    // connects and writes succeed
   bool hasKey = true;  // without it a send throws, as before the first session key
   float latency = 0;

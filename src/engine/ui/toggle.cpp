@@ -23,6 +23,15 @@ int ToggleGroup::SelectedIndex() const {
   return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
+void ToggleGroup::Select(int index) {
+  if (const auto all = Toggles(); index >= 0 && index < std::ssize(all)) all[index]->SetOn(true);
+}
+
+void ToggleGroup::SelectSilently(int index) {
+  const std::vector<Ref<Toggle>> all = Toggles();
+  if (index >= 0 && index < std::ssize(all)) all[index]->SetOnSilently(true);
+}
+
 void ToggleGroup::SetAllOff() {
   for (const Ref<Toggle>& toggle : Toggles()) {
     if (toggle) toggle->SetOn(false);
@@ -54,7 +63,9 @@ void Toggle::Set(bool value, bool fire) {
     }
   }
   // A listener of the one that went off may have chosen again.
-  if (fire && on == value) onChanged.Emit(value);
+  if (!fire || on != value) return;
+  onChanged.Emit(value);
+  if (value && on && group) group->onSelected.Emit(group->SelectedIndex());
 }
 
 void Toggle::HandleTap(Vec2) {

@@ -13,8 +13,13 @@ class ToggleGroup : public Component {
   std::vector<Ref<Toggle>> Toggles() const;
   // The place in Toggles() of the one that is on, or -1.
   int SelectedIndex() const;
+  // These do nothing for an index out of range, so a swipe may ask for the next tab blindly.
+  void Select(int index);
+  void SelectSilently(int index);
   void SetAllOff();
 
+  // A toggle went on; after that toggle's own signal.
+  Signal<int> onSelected;
   // Whether a tap may switch off the one that is on. Code always may.
   bool allowsSwitchOff = false;
 

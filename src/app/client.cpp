@@ -1,0 +1,60 @@
+#include "app/client.h"
+
+#include "core/net/net_mngr.h"
+#include "core/shell/login_session.h"
+#include "core/shell/scenes/first.h"
+#include "core/shell/scenes/waitting.h"
+#include "core/shell/static_data.h"
+#include "device/location/get_gps.h"
+#include "device/status/show_bar.h"
+#include "engine/engine.h"
+#include "engine/scene/stage.h"
+#include "engine/template/template.h"
+
+namespace quorvel {
+namespace {
+
+void DefineScene(const char* name, const char* templatePath) {
+  Stage::Get().DefineScene(name, [templatePath](const Ref<Node>& parent) {
+    try {
+      Instantiate(templatePath, parent);
+    } catch (const BadFile& mistake) {
+      Engine::Get().Abort(mistake.what());
+    }
+  });
+}
+
+// `run` owns the connections, which end when the stage does.
+void ConnectDevice(const Ref<Node>& run) {
+  run->AddChild("GetGPS")->Add<GetGPS>();
+  First::onPrepareDisplay.Connect(
+      run, [] { ShowBar::SetStatusBarState(ShowBar::States::TranslucentOverContent); });
+  LoginSession::sharedPosition = []() -> std::optional<Coordinates> {
+    if (!GetGPS::HasGpsConsent() || !GetGPS::instance) return std::nullopt;
+    return Coordinates{.longitude = GetGPS::instance->GetLongitude(),
+                       .latitude = GetGPS::instance->GetLatitude()};
+  };
+}
+
+void ConnectNetwork(const Ref<Node>& run) {
+  NetMngr::onNetDown.Connect(run, [] {
+    if (StaticData::selectScene == kLoginScene) Waitting::SafeShow();
+  });
+  NetMngr::onNetConnected.Connect(run, [] {
+    if (StaticData::selectScene == kLoginScene) Waitting::SafeHide();
+  });
+}
+
+}  // namespace
+
+void StartClient() {
+  DefineScene("First", "core/shell/first");
+  DefineScene("Login", "login/login");
+
+  const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
+  ConnectDevice(run);
+  ConnectNetwork(run);
+  Stage::Get().LoadScene("First");
+}
+
+}  // namespace quorvel

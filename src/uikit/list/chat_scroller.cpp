@@ -1,0 +1,136 @@
+#include "uikit/list/chat_scroller.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/template/template.h"
+#include "engine/ui/scroll_view.h"
+#include "uikit/list/head_cache.h"
+#include "uikit/list/item_chat_scroller.h"
+#include "uikit/style/ui_text_compat.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kRowTemplate = "uikit/list/type";
+constexpr double kSweepInterval = 600;
+constexpr int kLongestLog = 130;
+
+std::vector<Ref<ChatScroller>> liveScrollers;
+
+}  // namespace
+
+QUORVEL_COMPONENT(ChatScroller);
+
+void ChatScroller::OnCreate() {
+  liveScrollers.emplace_back(this);
+  UiTextCompat::FixScrollRectMasks(node);
+  Every(kSweepInterval, [] {
+    LogDebug("清理多余头像=====");
+    HeadCache::KeepOnly(CollectInUseHeadUrls());
+  });
+}
+
+void ChatScroller::OnDestroy() {
+  std::erase(liveScrollers, this);
+  if (liveScrollers.empty()) HeadCache::KeepOnly({});
+}
+
+std::set<std::string> ChatScroller::CollectInUseHeadUrls() {
+  std::set<std::string> urls;
+  for (const Ref<ChatScroller>& list : liveScrollers) {
+    for (const ListRow& row : *list->datas) urls.insert({row.Text("HeadUrl"), row.Text("URL")});
+  }
+  return urls;
+}
+
+Ref<ScrollView> ChatScroller::View() const { return node->Get<ScrollView>(); }
+
+void ChatScroller::ShowPage(int page, ListRows rows) {
+  if (page <= 1) ClearList();
+  AppendDatas(std::move(rows));
+}
+
+void ChatScroller::SetDatas(std::shared_ptr<ListRows> rows) {
+  datas = rows ? std::move(rows) : std::make_shared<ListRows>();
+  Refresh();
+}
+
+void ChatScroller::AppendDatas(ListRows rows) {
+  std::ranges::move(rows, std::back_inserter(*datas));
+  Refresh();
+}
+
+void ChatScroller::ClearList() {
+  SetDatas(nullptr);
+  View()->ScrollTo(0);
+}
+
+void ChatScroller::AddDataAt(int index, ListRow row) {
+  datas->insert(datas->begin() + std::clamp(index, 0, DataLength()), std::move(row));
+  LogDebug("当前列表存放的数据个数：{}", DataLength());
+  if (DataLength() >= kLongestLog) datas->erase(datas->begin());
+  Refresh();
+}
+
+void ChatScroller::RemoveDataAt(int index) {
+  if (index < 0 || index >= DataLength()) return;
+  datas->erase(datas->begin() + index);
+  Refresh();
+}
+
+void ChatScroller::MoveToEnd() { View()->ScrollTo(View()->MaxOffset()); }
+
+void ChatScroller::Refresh() {
+  if (!tempItem && !datas->empty()) {
+    tempItem = Instantiate(kRowTemplate, Child("Measure"))->Get<ItemChatScroller>();
+  }
+  rowTops.clear();
+  float height = 0;
+  for (const ListRow& row : *datas) {
+    rowTops.push_back(height);
+    tempItem->SetData(row);
+    height += tempItem->GetHeight();
+  }
+  View()->Content()->SetHeight(height);
+  RefreshShow();
+}
+
+// Views go to the row that crosses the viewport's top, those inside it, and one more below.
+void ChatScroller::RefreshShow() {
+  if (!IsActive()) return;
+  // The caller may have shortened a shared list since it was measured.
+  const auto end = rowTops.begin() + std::min(std::ssize(rowTops), std::ssize(*datas));
+  const auto firstFrom = [&](float y) {
+    return static_cast<int>(std::lower_bound(rowTops.begin(), end, y) - rowTops.begin());
+  };
+  const float top = View()->Offset();
+  const int first = std::max(0, firstFrom(top) - 1);
+  const int last =
+      std::min(firstFrom(top + node->Height()), static_cast<int>(end - rowTops.begin()) - 1);
+
+  RecycleModelsOutside(first, last);
+  for (int index = first; index <= last; ++index) {
+    Ref<ItemChatScroller>& view = modelList[index];
+    if (!view) view = TakeView();
+    view->node->SetY(-rowTops[index]);
+    view->SetData((*datas)[index]);
+  }
+}
+
+Ref<ItemChatScroller> ChatScroller::TakeView() {
+  const Ref<Node> parked = Child("Pool")->ChildAt(0);
+  if (parked) parked->SetParent(View()->Content());
+  return (parked ? parked : Instantiate(kRowTemplate, View()->Content()))->Get<ItemChatScroller>();
+}
+
+void ChatScroller::RecycleModelsOutside(int first, int last) {
+  std::erase_if(modelList, [&](const auto& entry) {
+    const auto& [index, view] = entry;
+    if (index >= first && index <= last) return false;
+    if (view) view->node->SetParent(Child("Pool"));
+    return true;
+  });
+}
+
+}  // namespace quorvel
