@@ -4,6 +4,7 @@
 #include "practice_server/poker/bot.h"
 #include "practice_server/replies.h"
 #include "practice_server/table/hand_history.h"
+#include "practice_server/table/table_fixture.h"
 
 namespace practice {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(RecordsTest, LongerPeriodsHoldMoreGames) {
   EXPECT_LT(games("7"), games("30"));
   EXPECT_LT(games("30"), games("1"));
   EXPECT_LT(Number(demo.Call("g/QDGetMyselfInfo", {"1"})["gameCount"]), games("7"));
+}
+
+using LiveRecordsTest = TableFixture;
+
+TEST_F(LiveRecordsTest, AHandAtATableHeadsTheRecordsAndCanBeReplayed) {
+  Sit(demo, 0);
+  Sit(other, 1);
+  Await(demo, "<VMWinner>");
+  world.clock.Advance(1s);
+
+  const Json game = demo.Call("g/QDGetGameRecordTotal", {"1", 1, 10})["GameRecordLog"].at(0);
+  EXPECT_EQ(game["id"], room.id);
+  EXPECT_EQ(std::abs(Number(game["score"])), 5);
+  const Json hand = demo.Call("g/QDGamePai", {game["id"], 1, 10})["GamePaiData"].at(0);
+  EXPECT_TRUE(Succeeded(demo.Call("g/QDGamePaiReview", {hand["id"]})));
+  EXPECT_TRUE(Succeeded(demo.Call("g/gameReview", {hand["id"]})));
 }
 
 }  // namespace
