@@ -93,6 +93,26 @@ TEST_F(CarouselTest, AutoPlaySwingsBetweenTheEnds) {
   EXPECT_EQ(Swipe(0, 0.5), -1);
 }
 
+class PlaneDemoTest : public ScreenTest {};
+
+TEST_F(PlaneDemoTest, EveryPlaneCanBeReached) {
+  Show(R"(<Node><Include template="device/plane_demo"/></Node>)");
+  Tap("/TestBottomPlane1/BtnOpen");
+  Tap("/TestTopPlane1/BtnOpen");
+  Tap("/TestTopPlane2/BtnOpen");
+  Shot("device/plane_demo");
+  EXPECT_THAT(LogLines(), testing::Contains("TestSidePlane OnAddComplete"));
+
+  TapAt({600, 300});
+  Wait(0.5);
+  Tap("/TestTopPlane2/TitleBar/BtnBack");
+  Tap("/TestTopPlane1/TitleBar/BtnBack");
+  Wait(0.5);
+  Tap("底层 2");
+  Tap("/TestBottomPlane2/BtnOpen");
+  Until("上层页面 2");
+}
+
 class LocaleTest : public ScreenTest {};
 
 TEST_F(LocaleTest, KnownLabelsTurnEnglish) {

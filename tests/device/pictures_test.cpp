@@ -31,13 +31,24 @@ TEST_F(PicturesTest, BuiltInIdsAreFoundAnywhereInAnAddress) {
       {"sys_head_5", 0},  {"sys_head_x1", 0},
       {"sys_head_", 0},   {"club_icon_12", 0}};
   for (const auto& [text, index] : cases) EXPECT_EQ(SystemHeads::ParseIndex(text), index) << text;
+}
 
+TEST_F(PicturesTest, EveryBuiltInPictureShowsWithoutADownload) {
+  const Ref<Node> grid = Show(R"(
+    <Plane><GridLayout name="Grid" cell="100 100" spacing="14" align="center">
+      <Repeat count="48"><Image/></Repeat>
+    </GridLayout></Plane>)")
+                             ->Child("Grid");
+  const auto cells = grid->GetAllInChildren<Image>();
   for (int index = 1; index <= 24; ++index) {
-    ShowPicture(head, SystemHeads::Id(index));
-    EXPECT_EQ(head->GetSprite().Name(), fmt::format("img/syshead/sys_head_{:02}", index));
-    ShowPicture(head, "https://a.example/" + ClubHeads::Id(index) + ".png");
-    EXPECT_EQ(head->GetSprite().Name(), fmt::format("img/clubicon/club_icon_{:02}", index));
+    const Ref<Image> avatar = cells[index - 1];
+    const Ref<Image> icon = cells[index + 23];
+    ShowPicture(avatar, SystemHeads::Id(index));
+    ShowPicture(icon, "https://a.example/" + ClubHeads::Id(index) + ".png");
+    EXPECT_EQ(avatar->GetSprite().Name(), fmt::format("img/syshead/sys_head_{:02}", index));
+    EXPECT_EQ(icon->GetSprite().Name(), fmt::format("img/clubicon/club_icon_{:02}", index));
   }
+  Shot("device/built_in_heads");
   EXPECT_THAT(web.urls, testing::IsEmpty());
 }
 

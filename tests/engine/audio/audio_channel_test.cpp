@@ -55,5 +55,15 @@ TEST_F(DesktopAudioTest, TheMicrophoneGivesAClipOfTheAskedLength) {
   EXPECT_FALSE(Platform::Microphone().IsRecording());
 }
 
+TEST(RecordedAudioTest, PackagedSoundsAreHeardUnlessMuted) {
+  const Platform platform(Platform::Kind::Recording);
+  AudioChannel channel;
+  channel.Play("Audio/fapai");
+  channel.SetMute(true);
+  channel.Play("Audio/turn");
+  EXPECT_EQ(Platform::Record().sounds, std::vector<std::string>{"Audio/fapai"});
+  EXPECT_GT(LoadAudioClip("Audio/fapai")->Seconds(), 0.01);
+}
+
 }  // namespace
 }  // namespace quorvel
