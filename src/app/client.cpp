@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/template/template.h"
+#include "login/message_manager_login.h"
 
 namespace quorvel {
 namespace {
@@ -37,6 +38,7 @@ void ConnectDevice(const Ref<Node>& run) {
 }
 
 void ConnectNetwork(const Ref<Node>& run) {
+  run->Add<MessageManagerLogin>();
   NetMngr::onNetDown.Connect(run, [] {
     if (StaticData::selectScene == kLoginScene) Waitting::SafeShow();
   });

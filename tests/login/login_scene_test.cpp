@@ -66,6 +66,7 @@ TEST_F(LoginSceneTest, AForcedUpdateQuitsAndOpensItsPage) {
 
 TEST_F(LoginSceneTest, AnAcceptedLoginKeepsTheProfileAndEntersTheHall) {
   OpenForm();
+  Stage::Get().DefineScene("Main", [](const Ref<Node>&) {});
   Submit("mia", "typed secret");
   Receive("a/QDLogin", R"({"success":1,"id":7,"password":"","url":"u","diamond":5})");
   EXPECT_EQ(StaticData::selectScene, kLoginScene) << "the reply lacks its gold";

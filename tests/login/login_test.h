@@ -29,7 +29,7 @@ class LoginTest : public ClientTest {
   // Reads the dialog and answers it with OK.
   std::string TakeDialog() {
     Until("确定");
-    const std::string message = TextAt("/PopupCommon");
+    const std::string message = TextAt("/PopupCommon/Message");
     Tap("确定");
     Wait(0.5);
     return message;

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/net/loopback_server.h"
 #include "core/shell/http/http_client.h"
 #include "core/shell/http/http_mngr.h"
 #include "engine/scene/stage.h"
-#include "net/loopback_server.h"
 #include "support/fake_web.h"
 
 namespace quorvel {

@@ -5,8 +5,8 @@
 #include "core/net/request.h"
 #include "core/net/stream_decoder.h"
 #include "core/net/wire_error.h"
+#include "core/net/wire_samples.h"
 #include "engine/base/errors.h"
-#include "net/wire_samples.h"
 
 namespace quorvel {
 namespace {

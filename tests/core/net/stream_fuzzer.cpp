@@ -6,8 +6,8 @@
 
 #include "core/net/message_control.h"
 #include "core/net/stream_decoder.h"
+#include "core/net/wire_samples.h"
 #include "engine/base/log.h"
-#include "net/wire_samples.h"
 
 namespace quorvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/config/settings.h"
+#include "core/net/loopback_server.h"
 #include "engine/scene/stage.h"
-#include "net/loopback_server.h"
 #include "support/fake_server.h"
 
 namespace quorvel {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "core/net/loopback_server.h"
 #include "core/net/message_control.h"
 #include "core/net/tcp_socket.h"
+#include "core/net/wire_samples.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
-#include "net/loopback_server.h"
-#include "net/wire_samples.h"
 
 namespace quorvel {
 namespace {
