@@ -14,7 +14,7 @@ constexpr int kBalanceFontSize = 24;
 constexpr float kButtonRadius = 16;
 constexpr float kFullyRound = 10000;  // a radius is held to half the shorter side
 constexpr float kLightLabel = 2.2f;
-constexpr TextOutline kHairline{{0.05f, 0.03f, 0.02f, 0.88f}, 1};
+constexpr TextOutline kHairline{{0.05f, 0.03f, 0.02f, 0.88f}, 0.5f};
 
 void Flatten(const Ref<Image>& image, Color color) {
   image->SetSprite({});

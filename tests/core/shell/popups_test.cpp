@@ -157,9 +157,10 @@ TEST_F(PopupsTest, DialogOutlivesTheSceneButItsCallbackDoesNot) {
 
 TEST_F(PopupsTest, ToastCountsOnceAndComesBackDuringItsFadeOut) {
   Tip::Show("复制成功");
-  Shot("shell/toast", 0.8);
+  Shot("shell/toast", 0.5);
   Tip::Show(Repeated("您的带入申请已提交，请等待房主审核。", 2));
-  Shot("shell/toast_long", 0.55);
+  Shot("shell/toast_long", 0.3);
+  Wait(0.55);
   Tip::Show("再来");
   Wait(1.2);
   EXPECT_THAT(VisibleTexts(), ElementsAre("再来"));
