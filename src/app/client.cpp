@@ -5,11 +5,13 @@
 #include "core/shell/scenes/first.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
+#include "core/shell/static_function.h"
 #include "device/location/get_gps.h"
 #include "device/status/show_bar.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/template/template.h"
+#include "hall/message_manager_main.h"
 #include "login/message_manager_login.h"
 
 namespace quorvel {
@@ -39,6 +41,7 @@ void ConnectDevice(const Ref<Node>& run) {
 
 void ConnectNetwork(const Ref<Node>& run) {
   run->Add<MessageManagerLogin>();
+  StaticFunction::onEnterLogin.Connect(run, [] { MessageManagerMain::AddListen(); });
   NetMngr::onNetDown.Connect(run, [] {
     if (StaticData::selectScene == kLoginScene) Waitting::SafeShow();
   });
@@ -52,6 +55,7 @@ void ConnectNetwork(const Ref<Node>& run) {
 void StartClient() {
   DefineScene("First", "core/shell/first");
   DefineScene("Login", "login/login");
+  DefineScene("Main", "hall/main");
 
   const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
   ConnectDevice(run);

@@ -1,0 +1,67 @@
+#include "hall/message_manager_main.h"
+
+#include "core/net/net_mngr.h"
+#include "core/shell/popups/popup_common.h"
+#include "core/shell/sound/sound_manager.h"
+#include "core/shell/static_data.h"
+#include "engine/base/log.h"
+
+namespace quorvel {
+namespace {
+
+void OnGetUpdatePar(const Reply& reply) {
+  if (!reply.Succeeded()) return;
+
+  // Type "3", the price of a new nickname: NameTopPanel::SetData.
+
+  // Type "5", the price of more time at a table: ManagerSetPopup::SetData.
+}
+
+void OnUpdateGoldDiamond(const Reply& push) {
+  StaticData::diamond = push.Int("diamond").value_or(StaticData::diamond);
+  StaticData::gold = push.Int("gold").value_or(StaticData::gold);
+}
+
+void OnGetShareConfig(const Reply& reply) {
+  if (!reply.Succeeded()) return;
+  StaticData::shareQrEnabled = reply.TextOr("shareQrEnabled", StaticData::shareQrEnabled);
+  StaticData::shareInviteUrl = reply.TextOr("shareInviteUrl", StaticData::shareInviteUrl);
+  StaticData::shareQrImageApi = reply.TextOr("shareQrImageApi", StaticData::shareQrImageApi);
+}
+
+void OnGetRealTimeMessage(const Reply& push) {
+  StaticData::MyMessage = push.TextOr("count");
+  StaticData::PaiMessage = push.TextOr("paiCount", StaticData::PaiMessage);
+  const int type = push.Int("type").value_or(0);
+  if (type >= 1 && type <= 5 && StaticData::isinform) SoundManager::Play("Audio/notice");
+}
+
+}  // namespace
+
+void MessageManagerMain::AddListen() {
+  if (!NetMngr::G_NetMngr) {
+    return LogWarning("[Main] NetMngr 未初始化，跳过协议监听。请从 First 场景 Play。");
+  }
+  const Route routes[] = {
+      {"g/QDGetUpdatePar", OnGetUpdatePar},
+      {"g/QDGetShareConfig", OnGetShareConfig},
+      {"<UpdateGoldDiamond>", OnUpdateGoldDiamond},
+      {"<QDGetRealTimeMessage>", OnGetRealTimeMessage},
+  };
+  NetMngr::AddListeners(routes);
+
+  // ListenToGames();
+
+  // ListenToRecords();
+
+  // ListenToPersonal();
+
+  // ListenToShop();
+}
+
+bool MessageManagerMain::Accept(const Reply& reply) {
+  if (!reply.Succeeded()) PopupCommon::ShowReply(reply);
+  return reply.Succeeded();
+}
+
+}  // namespace quorvel
