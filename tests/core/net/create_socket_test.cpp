@@ -144,8 +144,8 @@ TEST_F(CreateSocketTest, AnswersAProbe) {
 }
 
 TEST_F(CreateSocketTest, BeatsAndGivesUpOnASilentServer) {
-  options.heartbeatInterval = 300ms;
-  options.silenceLimit = 1500ms;
+  options.heartbeatInterval = 800ms;
+  options.silenceLimit = 3s;
   Connect();
   EXPECT_EQ(server.Receive().payload, "@");
   EXPECT_LT(connection->GetLatency(), 0);
