@@ -13,6 +13,7 @@
 #include "engine/template/template.h"
 #include "hall/message_manager_main.h"
 #include "login/message_manager_login.h"
+#include "table/routes/message_manager_game.h"
 
 namespace quorvel {
 namespace {
@@ -41,9 +42,16 @@ void ConnectDevice(const Ref<Node>& run) {
 
 void ConnectNetwork(const Ref<Node>& run) {
   run->Add<MessageManagerLogin>();
-  StaticFunction::onEnterLogin.Connect(run, [] { MessageManagerMain::AddListen(); });
-  NetMngr::onNetDown.Connect(run, [] {
-    if (StaticData::selectScene == kLoginScene) Waitting::SafeShow();
+  const Ref<MessageManagerGame> table = run->Add<MessageManagerGame>();
+  MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerMain::AddListen(); });
+  MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerLogin::AddListen(); });
+  StaticFunction::onEnterLogin.Connect(run, [table] {
+    table->ForgetAccount();
+    MessageManagerGame::AddListen();
+  });
+  NetMngr::onNetDown.Connect(run, [table] {
+    if (StaticData::selectScene == kLoginScene) return Waitting::SafeShow();
+    table->SetNetDown();
   });
   NetMngr::onNetConnected.Connect(run, [] {
     if (StaticData::selectScene == kLoginScene) Waitting::SafeHide();
@@ -56,6 +64,7 @@ void StartClient() {
   DefineScene("First", "core/shell/first");
   DefineScene("Login", "login/login");
   DefineScene("Main", "hall/main");
+  DefineScene("Game", "table/game");
 
   const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
   ConnectDevice(run);

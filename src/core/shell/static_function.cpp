@@ -87,6 +87,12 @@ void StaticFunction::AnswerPrompt(bool approved) {
   if (request && approved) NetMngr::Send("g/QDIsAgreeJoinPai", {request->Text("id"), "1"});
 }
 
+void StaticFunction::ForgetBuyInRequests() {
+  queue.clear();
+  unanswered.reset();
+  isStart = true;
+}
+
 void StaticFunction::FeedInsuranceMirror() {
   if (isSync && data && syncInsurance) syncInsurance(*std::exchange(data, std::nullopt));
 }

@@ -20,6 +20,9 @@ class StaticFunction : public Component {
   // Red above zero, otherwise green.
   static Color GetColor(int score);
 
+  // Drops the waiting buy-in requests, and the one that is being asked about.
+  void ForgetBuyInRequests();
+
   static inline Ref<StaticFunction> _instance;
   // The dispatchers register their routes again here.
   static inline Signal<> onEnterLogin;

@@ -1,0 +1,67 @@
+#include "table/game_ui_manager.h"
+
+#include "core/net/net_mngr.h"
+#include "core/shell/planes/plane_manager.h"
+#include "core/shell/scenes/waitting.h"
+#include "core/shell/static_data.h"
+#include "device/status/show_bar.h"
+#include "engine/platform/platform.h"
+#include "uikit/style/legacy_shell_copy.h"
+#include "uikit/style/ui_text_compat.h"
+
+namespace quorvel {
+namespace {
+
+constexpr float kPlaneSlideSeconds = 0.4f;
+
+}  // namespace
+
+QUORVEL_COMPONENT(GameUIManager);
+
+void GameUIManager::OnCreate() {
+  if (!_instance) _instance = this;
+
+  containerBottom = Child("ContainerBottom");
+  containerTop = Child("ContainerTop");
+  planeManager = node->Get<PlaneManager>();
+  planeManager->Init(containerBottom, containerTop);
+  planeManager->topPlaneMoveTime = planeManager->sidePlaneMoveTime = kPlaneSlideSeconds;
+  planeManager->movePosition = 2;
+
+  // The felt.
+  roomNumSitActivePlayerTrans = Child("playerHead/9Persion");
+
+  // The action bar, the buy-in and the button bar.
+
+  // Insurance, hand review and the side bet.
+
+  // Administration, preferences and the side menu.
+
+  // Screens shared with the hall.
+
+  Platform::Display().KeepAwake(true);
+  UiTextCompat::FixRoot(node);
+  LegacyShellCopy::FixGame(node);
+}
+
+void GameUIManager::OnStart() {
+  Waitting::SafeHide();
+  if (StaticData::isReplay) return;
+
+  Waitting::BeginEnterTimeout();
+  StartRoutine(SendRoomReadyNextFrame());
+  ShowBar::SetStatusBarState(ShowBar::States::Hidden);
+}
+
+Routine GameUIManager::SendRoomReadyNextFrame() {
+  co_await NextFrame();
+  NetMngr::TrySend("g/vmSendtoal");
+  NetMngr::TrySend("g/QDGetShareConfig");
+}
+
+bool GameUIManager::HasSeatLayout() const {
+  const Ref<Node>& layout = roomNumSitActivePlayerTrans;
+  return layout && layout->IsActive() && layout->ChildCount() > 0;
+}
+
+}  // namespace quorvel
