@@ -47,6 +47,8 @@ function(quorvel_tests name)
   target_compile_options(${name} PRIVATE -O0)
   target_precompile_headers(${name} REUSE_FROM pch_tests)
   add_dependencies(${name} assets)
+  # Without that option g++ 12's leak checker can misjudge a library's thread storage and crash.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${name} TIMEOUT 300)
+                       PROPERTIES LABELS ${name} TIMEOUT 300
+                       ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
 endfunction()
