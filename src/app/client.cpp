@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "clubs/message_manager_club.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/login_session.h"
 #include "core/shell/scenes/first.h"
@@ -43,6 +44,7 @@ void ConnectDevice(const Ref<Node>& run) {
 void ConnectNetwork(const Ref<Node>& run) {
   run->Add<MessageManagerLogin>();
   const Ref<MessageManagerGame> table = run->Add<MessageManagerGame>();
+  MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerClub::AddListen(); });
   MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerMain::AddListen(); });
   MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerLogin::AddListen(); });
   StaticFunction::onEnterLogin.Connect(run, [table] {
