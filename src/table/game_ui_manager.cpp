@@ -1,6 +1,7 @@
 #include "table/game_ui_manager.h"
 
 #include "core/net/net_mngr.h"
+#include "core/shell/input/touch_move.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
@@ -32,6 +33,7 @@ void GameUIManager::OnCreate() {
   roomNumSitActivePlayerTrans = Child("playerHead/9Persion");
 
   // The action bar, the buy-in and the button bar.
+  FindControls();
 
   // Insurance, hand review and the side bet.
 
@@ -50,6 +52,7 @@ void GameUIManager::OnStart() {
 
   Waitting::BeginEnterTimeout();
   StartRoutine(SendRoomReadyNextFrame());
+  TouchMove::Listen(TouchMove::ActionType::Right, this, [this] { LeftPanel(); });
   ShowBar::SetStatusBarState(ShowBar::States::Hidden);
 }
 

@@ -8,6 +8,7 @@
 
 namespace quorvel {
 
+class ApprovalWait;
 class Bianchi;
 class Button;
 class CardTypeIntroducePopup;
@@ -91,6 +92,13 @@ class GameUIManager : public Component {
   void gameStartResetData();
 
   // The action bar, the buy-in and the button bar.
+  void HideBtnAndTips();
+  // The user has bought more time.
+  void setDelayTime(const Reply& reply);
+  // Offers the rest of the board for that many diamonds.
+  void showDashang(std::string_view cost);
+  // Opens the current record.
+  void LeftPanel();
 
   static inline Ref<GameUIManager> _instance;
 
@@ -118,17 +126,12 @@ class GameUIManager : public Component {
   Ref<MyController> _myController;
   Ref<Label> delayMoney;
   Ref<myjifeipai> _mjifenpai;  // the buy-in popup
-  Ref<Node> DairuTime;         // the wait for the owner's approval
-  Ref<Label> dairuTimetext;
+  Ref<ApprovalWait> DairuTime;
   Ref<Controlbtns> controlbtns;
-  Ref<Button> guessButton;
   Ref<PopupTopleftPanel> ptopleftpanel;  // the table menu
   Ref<NowRecordPanel> nowRecordPanel;
-  Ref<Button> btnBgClose;
   Ref<Node> backGameTrans;  // the back panel of a player who is away
-  Ref<Button> backGamebtn;
-  Ref<Button> btndashang;  // buys the rest of the board
-  Ref<Label> textdashang;
+  Ref<Button> btndashang;   // buys the rest of the board
 
   Ref<InsurancePanel> insurancePanel;
   Ref<InsuranceRulePopup> insuranceRulePopup;
@@ -167,6 +170,10 @@ class GameUIManager : public Component {
   void FindSidePanels();
   void FindHallScreens();
 
+  void OnClickBackground();
+  void OnClickBackToGame();
+  void OnClickLeftPublicCards();
+
   Routine SendRoomReadyNextFrame();
   void ShowGameType();
   void ChooseSeatLayout(std::string_view playCount);
@@ -174,6 +181,7 @@ class GameUIManager : public Component {
   void RestartClock(const Reply& push);
   Routine showTimeOnDesk(int seconds, bool countsDown);
 
+  std::string leftPublicCardsCost = "1";
   Ref<Node> playerHeadTrans;
   Ref<Image> gameTypeImage;
   Ref<Label> dichizhumaText;

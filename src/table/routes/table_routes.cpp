@@ -12,6 +12,9 @@ std::vector<Route> AllTableRoutes() {
       {},
 
       // The user's controls.
+      ActionBarRoutes(),
+      BuyInRoutes(),
+      ButtonBarRoutes(),
 
       // Insurance, hand review and the side bet.
 

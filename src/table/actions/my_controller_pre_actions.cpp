@@ -1,0 +1,67 @@
+// Moves chosen ahead of the turn. The server holds one at most, and makes it when the turn comes.
+
+#include "core/net/net_mngr.h"
+#include "engine/ui/widgets.h"
+#include "table/actions/my_controller.h"
+#include "uikit/style/ui_text_compat.h"
+
+namespace quorvel {
+namespace {
+
+// The values are those on the wire.
+enum PreAction : int { kCancel = -1, kCheckOrFold, kCheck, kCall, kAllIn, kPreActionCount };
+
+constexpr Color kChosenByUser{150 / 255.f, 150 / 255.f, 150 / 255.f};
+constexpr Color kFoldHeldByServer{180 / 255.f, 0, 0};
+constexpr Color kHeldByServer{150 / 255.f, 150 / 255.f, 1};
+
+Color ColorOf(int code, bool isHeld, bool byServer) {
+  const bool folds = code == kCheckOrFold;
+  if (!isHeld) return folds ? UiTextCompat::TablePassIdle : UiTextCompat::TableAutoIdle;
+  if (!byServer) return kChosenByUser;
+  return folds ? kFoldHeldByServer : kHeldByServer;
+}
+
+}  // namespace
+
+void MyController::WirePreActions() {
+  constexpr const char* kNames[kPreActionCount] = {"pass", "autopass", "genzhu", "quanxia"};
+  for (int code = 0; code < kPreActionCount; ++code) {
+    preActions[code] = nomytrunTransform->Child<Button>(kNames[code]);
+    preActions[code]->onClick.Connect(this, [this, code] { TapPreAction(code); });
+  }
+}
+
+void MyController::OnNoSomeOneTurn(const Reply& push) {
+  ads.Stop();
+  HidePanels();
+  nomytrunTransform->SetActive(true);
+
+  // "1": nothing to call; "2": calling takes every chip; "3": a bet to call.
+  const std::string type = push.TextOr("type");
+  if (type == "1" || type == "2" || type == "3") {
+    preActions[kCheckOrFold]->SetActive(type != "2");
+    preActions[kCheck]->SetActive(type == "1");
+    preActions[kAllIn]->SetActive(type == "2");
+    preActions[kCall]->SetActive(type == "3");
+  }
+  if (type == "3") preActions[kCall]->Child<Label>("Text")->SetText(push.TextOr("genzhu"));
+  MarkPreAction(push.Int("autoType").value_or(kCancel), true);
+}
+
+void MyController::TapPreAction(int code) {
+  const int wanted = code == heldPreAction ? kCancel : code;
+  NetMngr::Send("g/VMFoldPass", {std::to_string(wanted)});
+  MarkPreAction(wanted, false);
+}
+
+void MyController::MarkPreAction(int held, bool byServer) {
+  heldPreAction = held;
+  for (int code = 0; code < kPreActionCount; ++code) {
+    const Ref<Node> button = preActions[code]->node;
+    button->Get<Image>()->SetColor(ColorOf(code, code == held, byServer));
+    button->Child<Image>("Mark")->SetEnabled(code == held);
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#include "table/shell/controlbtns.h"
+
+#include "table/game_ui_manager.h"
+#include "table/shell/popup_topleft_panel.h"
+
+namespace quorvel {
+namespace {
+
+Ref<GameUIManager> Screen() { return GameUIManager::GetSingleton(); }
+
+}  // namespace
+
+QUORVEL_COMPONENT(Controlbtns);
+
+void Controlbtns::OnCreate() {
+  OnTap("SystemBtn", [] { Screen()->ptopleftpanel->SetActive(true); });
+  OnTap("store", [] { Screen()->shopInGame->SetActive(true); });
+}
+
+void Controlbtns::SetClubRoom(bool isClubRoom) {
+  Child("shareBtn")->SetActive(!isClubRoom);
+  Child("msgBtn")->SetActive(isClubRoom);
+}
+
+}  // namespace quorvel
