@@ -7,6 +7,9 @@
 #include "core/shell/static_data.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/toggle.h"
+#include "hall/create/create_game_popup.h"
+#include "hall/games/hall_bottom_panel.h"
+#include "hall/games/kuaisupaiju_panel.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -34,7 +37,7 @@ void HallManager::OnCreate() {
   containerPopup = Child("ContainerPopup");
   bottomToggleGroup = Child<ToggleGroup>("BottomToggleGroup");
 
-  // FindGameScreens();
+  FindGameScreens();
 
   // FindRecordScreens();
 
@@ -55,6 +58,12 @@ void HallManager::OnCreate() {
   NetMngr::TrySend("g/QDGetUpdatePar", {"4"});
   UiTextCompat::FixRoot(node);
   LegacyShellCopy::FixHall(node);
+}
+
+void HallManager::FindGameScreens() {
+  hallBottomPanel = containerBottom->Child<HallBottomPanel>("HallBottomPanel");
+  kuaisupaijuPanel = containerBottom->Child<KuaisupaijuPanel>("kuaisupaijuPanel");
+  createGamePopup = containerPopup->Child<CreateGamePopup>("CreateGamePopup");
 }
 
 void HallManager::OnStart() {

@@ -5,12 +5,29 @@
 #include "core/shell/sound/sound_manager.h"
 #include "core/shell/static_data.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "hall/create/create_game_popup.h"
 
 namespace quorvel {
 namespace {
 
+void TakeBlindLevels(const Reply& reply) {
+  std::vector<std::string> smallBlinds = Split(reply.TextOr("par"), '|');
+  std::vector<std::string> anteLists = Split(reply.TextOr("before"), ',');
+  if (!BlindLevels::Parse(smallBlinds, anteLists)) {
+    return LogWarning("[Main] 盲注配置无效，沿用原有配置");
+  }
+  StaticData::littlemangs = std::move(smallBlinds);
+  StaticData::noteBeforeTip = std::move(anteLists);
+  if (HallManager::singleton) HallManager::singleton->createGamePopup->ApplyBlindConfig();
+}
+
 void OnGetUpdatePar(const Reply& reply) {
   if (!reply.Succeeded()) return;
+  if (reply.Is("type", "1")) {
+    HallManager::singleton->createGamePopup->CostDiamondCountFinished(reply.TextOr("par"));
+  }
+  if (reply.Is("type", "4")) TakeBlindLevels(reply);
 
   // Type "3", the price of a new nickname: NameTopPanel::SetData.
 
@@ -50,7 +67,7 @@ void MessageManagerMain::AddListen() {
   };
   NetMngr::AddListeners(routes);
 
-  // ListenToGames();
+  ListenToGames();
 
   // ListenToRecords();
 

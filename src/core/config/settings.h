@@ -11,6 +11,8 @@ struct Settings {
   // Start-up assigns it once, before any thread runs.
   static Settings& Current();
 
+  // Where the service keeps its pictures.
+  std::string FileBaseUrl() const { return web.fileBaseUrl.value_or(web.origin + "/F"); }
   // The entertainment rooms' advertising link; empty switches the reward off.
   std::string AdLink() const { return web.adLink.value_or(web.origin + "/ad"); }
   // Scheme and host of the service that draws QR pictures.
@@ -26,9 +28,9 @@ struct Settings {
   // Origins have no trailing slash.
   struct Web {
     std::string origin = "http://127.0.0.1:16680";
-    std::string fileBaseUrl;
-    std::optional<std::string> adLink;    // read through AdLink()
-    std::optional<std::string> qrOrigin;  // read through QrOrigin()
+    std::optional<std::string> fileBaseUrl;  // read through FileBaseUrl()
+    std::optional<std::string> adLink;       // read through AdLink()
+    std::optional<std::string> qrOrigin;     // read through QrOrigin()
   } web;
 
   // Hosts are bare: links to them are always https.

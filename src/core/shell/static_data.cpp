@@ -7,7 +7,7 @@ namespace quorvel {
 
 std::string StaticData::SiteUrl() { return Settings::Current().web.origin; }
 
-std::string StaticData::FileBaseUrl() { return Settings::Current().web.fileBaseUrl; }
+std::string StaticData::FileBaseUrl() { return Settings::Current().FileBaseUrl(); }
 
 void StaticData::RememberCurrency(std::string_view code) {
   const std::string normal = MoneyFormat::Normalize(code);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/shell/popups/base_popup.h"
+#include "hall/create/blind_levels.h"
+#include "hall/create/room_rules.h"
+
+namespace quorvel {
+
+class InputField;
+class Slider;
+class Toggle;
+class ToggleGroup;
+
+// The form that chooses the rules of a new table and asks the server to open it.
+class CreateGamePopup : public BasePopup {
+ public:
+  enum CreateType : int { kOwnTable = 1, kClubTable = 2 };
+
+  using BasePopup::ShowView;
+  // A club's table belongs to the club whose screen is open.
+  void ShowView(int ctype);
+
+  // Takes the price of half an hour at each level, joined by "|".
+  void CostDiamondCountFinished(std::string_view cost);
+  // Takes the server's blind and ante lists from StaticData.
+  void ApplyBlindConfig();
+
+ private:
+  void OnCreate() override;
+  void FindControls();
+  void BindControls();
+  void ResetChoices();
+
+  PokerGame SelectedGameType() const;
+  int CurrentBlindIndex() const;
+  int ShortDeckAnte() const;
+  int RoomMinutes() const;
+  // The buy-in handles may cross.
+  std::pair<int, int> BuyInRange() const;
+  RoomRules ChosenRules() const;
+  void CreateRoom();
+  void OnTableLockToggled(const Ref<Toggle>& tog, bool isGps);
+
+  void initTip();
+  void ProductizeCreateForm();
+  void ApplyGameTypeUi();
+  void ChangeBeforeTip();
+  void RefreshStakes();
+  void RefreshDiamondCost();
+  void ShowInsuranceHelp();
+  void CloseInsuranceHelp();
+
+  int createType = kOwnTable;
+  BlindLevels levels;
+  std::vector<std::string> costDiamondStrs;
+  int shownCost = 0;
+
+  Ref<InputField> roomName;
+  Ref<ToggleGroup> GameToggles;
+  Ref<Node> formContent;
+  Ref<Node> mangForm;        // the blinds
+  Ref<Node> noteBeforeForm;  // their antes
+  Ref<Node> mangduanForm;    // short deck's ante, in place of those two
+
+  Ref<Slider> mangSlider;
+  Ref<Slider> noteBefore;
+  Ref<Slider> mangduanForm_slider;
+  Ref<Slider> timeSlider;
+  Ref<Slider> positionCount;
+  Ref<Slider> dairuMin;
+  Ref<Slider> dairuMax;
+  Ref<Slider> playerTimeSlider;
+
+  Ref<Toggle> insurance;
+  Ref<Toggle> authorize;
+  Ref<Toggle> straddle;
+  Ref<Toggle> abandon;
+  Ref<Toggle> GPS;
+  Ref<Toggle> IP;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+// What the create form shows: its sections, figures, step captions and the insurance help.
+#include <fmt/format.h>
+
+#include "core/shell/static_data.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/template/template.h"
+#include "engine/ui/widgets.h"
+#include "hall/create/create_game_popup.h"
+#include "hall/create/step_labels.h"
+#include "uikit/widgets/slider_bar.h"
+
+namespace quorvel {
+namespace {
+
+void SetSteps(const Ref<Slider>& slider, size_t count) {
+  slider->node->Get<SliderBar>()->resetPoint(static_cast<int>(count) - 1);
+}
+
+void SetSteps(const Ref<Slider>& slider, std::span<const int> values, std::string_view unit = {}) {
+  SetSteps(slider, values.size());
+  slider->Child<StepLabels>("../Tip")->SetNumbers(values, unit);
+}
+
+void ShowStakes(const Ref<Node>& section, std::string_view stakes, int64_t leastBuyIn) {
+  section->Child<Label>("Mang")->SetText(stakes);
+  section->Child<Label>("Little")->SetText(std::to_string(leastBuyIn));
+}
+
+}  // namespace
+
+void CreateGamePopup::initTip() {
+  SetSteps(mangSlider, levels.Count());
+  SetSteps(mangduanForm_slider, RoomRules::kShortDeckAntes.size());
+  SetSteps(positionCount, RoomRules::kSeatCounts);
+  SetSteps(playerTimeSlider, RoomRules::kThinkSeconds, "s");
+  formContent->Child<StepLabels>("Baseset/Dairu/Tip")->SetNumbers(RoomRules::kBuyInMultiples);
+  ChangeBeforeTip();
+
+  std::vector<std::string> hours;
+  for (const int minutes : RoomRules::kRoomMinutes) {
+    hours.push_back(NumberText(minutes / 60.0) + "h");
+  }
+  SetSteps(timeSlider, hours.size());
+  timeSlider->Child<StepLabels>("../Tip")->SetTexts(hours);
+}
+
+void CreateGamePopup::ProductizeCreateForm() {
+  authorize->SetActive(createType == kClubTable);
+  // The repair pass has just given the field the common caret.
+  roomName->caret.width = 2.5f;
+  roomName->caret.blinksPerSecond = 1;
+  Child<ScrollView>("BG/Scroll View")->ScrollTo(0);
+  ApplyGameTypeUi();
+}
+
+void CreateGamePopup::ApplyGameTypeUi() {
+  const bool shortDeck = SelectedGameType() == PokerGame::ShortDeck;
+  mangForm->SetActive(!shortDeck);
+  noteBeforeForm->SetActive(!shortDeck);
+  mangduanForm->SetActive(shortDeck);
+  formContent->Child<Label>("Baseset/Dairu/Title")->SetText(shortDeck ? "买入倍数" : "买入(BB)");
+  RefreshStakes();
+}
+
+void CreateGamePopup::ChangeBeforeTip() {
+  const std::vector<int>& antes = levels.Antes(mangSlider->WholeValue());
+  LogDebug("btips:{}", fmt::join(antes, ""));
+  noteBefore->SetValue(0);
+  SetSteps(noteBefore, antes);
+}
+
+void CreateGamePopup::RefreshStakes() {
+  const int multiple = BuyInRange().first;
+  const int smallBlind = levels.SmallBlind(mangSlider->WholeValue());
+  ShowStakes(mangForm, BlindsText(smallBlind, '/'),
+             BuyInChips(PokerGame::Holdem, smallBlind, multiple));
+  ShowStakes(mangduanForm, std::to_string(ShortDeckAnte()),
+             BuyInChips(PokerGame::ShortDeck, ShortDeckAnte(), multiple));
+  RefreshDiamondCost();
+}
+
+void CreateGamePopup::RefreshDiamondCost() {
+  const auto show = [this](std::string_view path, int diamonds) {
+    for (const Ref<Node>& section : {mangForm, mangduanForm}) {
+      section->Child<Label>(path)->SetText(std::to_string(diamonds));
+    }
+  };
+  show("CurrDiamond/value", StaticData::diamond);
+  if (costDiamondStrs.empty()) return;
+  const int level = CurrentBlindIndex() < std::ssize(costDiamondStrs) ? CurrentBlindIndex() : 0;
+  shownCost = TablePrice(ParseInt(costDiamondStrs[level]).value_or(0), RoomMinutes());
+  show("CostDiamond/value", shownCost);
+}
+
+void CreateGamePopup::ShowInsuranceHelp() {
+  CloseInsuranceHelp();
+  Instantiate("hall/create/insurance_help", node);
+  OnTap("InsHelpOverlay", &CreateGamePopup::CloseInsuranceHelp);
+  OnTap("InsHelpOverlay/Card/Ok", &CreateGamePopup::CloseInsuranceHelp);
+}
+
+void CreateGamePopup::CloseInsuranceHelp() {
+  if (const Ref<Node> overlay = Find("InsHelpOverlay")) overlay->Destroy();
+}
+
+}  // namespace quorvel

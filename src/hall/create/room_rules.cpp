@@ -1,0 +1,49 @@
+#include "hall/create/room_rules.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/numbers.h"
+
+namespace quorvel {
+namespace {
+
+std::string Bool01(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+std::string_view CreateGameRequest::Route() const {
+  if (rules.gameType == PokerGame::Omaha) return "a/QDCreateErMaHaGame";
+  return rules.gameType == PokerGame::ShortDeck ? "a/QDCreateShortGame" : "a/QDCreateGame";
+}
+
+std::vector<std::string> CreateGameRequest::ToArguments() const {
+  return {rules.clubId,
+          rules.roomName,
+          BlindsText(rules.smallBlind, '|'),
+          std::to_string(diamond),
+          std::to_string(costDiamond),
+          std::to_string(rules.roomMinutes),
+          Bool01(rules.insurance),
+          Bool01(rules.authorize),
+          Bool01(rules.straddle),
+          Bool01(rules.abandon),
+          Bool01(rules.GPS),
+          Bool01(rules.IP),
+          std::to_string(rules.noteBefore),
+          std::to_string(rules.positionCount),
+          std::to_string(rules.dairuMin),
+          std::to_string(rules.dairuMax),
+          std::to_string(rules.thinkTime)};
+}
+
+std::string BlindsText(int smallBlind, char separator) {
+  return fmt::format("{}{}{}", smallBlind, separator, int64_t{smallBlind} * 2);
+}
+
+int64_t BuyInChips(PokerGame game, int smallBlind, int multiple) {
+  return int64_t{smallBlind} * multiple * (game == PokerGame::ShortDeck ? 100 : 200);
+}
+
+int TablePrice(int halfHourPrice, int minutes) { return ToInt(halfHourPrice * (minutes / 30.0)); }
+
+}  // namespace quorvel

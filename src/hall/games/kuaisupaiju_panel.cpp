@@ -1,0 +1,36 @@
+#include "hall/games/kuaisupaiju_panel.h"
+
+#include "core/net/net_mngr.h"
+#include "core/shell/popups/popup_common.h"
+#include "core/shell/static_data.h"
+#include "engine/ui/input_field.h"
+#include "hall/create/create_game_popup.h"
+#include "hall/hall_manager.h"
+
+namespace quorvel {
+
+QUORVEL_COMPONENT(KuaisupaijuPanel);
+
+void KuaisupaijuPanel::OnCreate() {
+  inputField = Child<InputField>("InputField");
+  inputField->SetDigitsOnly(true);
+  inputField->SetLimit(StaticData::RoomIdMaxDigits);
+  OnTap("Button1", &KuaisupaijuPanel::onJoinPaiJu);
+  OnTap("Button2",
+        [] { HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kOwnTable); });
+}
+
+// After the repair pass, which aligns every input to the left.
+void KuaisupaijuPanel::SetupRoomIdInput() {
+  inputField->caret.width = 3;
+  for (const Ref<Label>& label : {inputField->TextLabel(), inputField->Placeholder()}) {
+    label->SetAlign(Align::Center);
+  }
+}
+
+void KuaisupaijuPanel::onJoinPaiJu() {
+  if (inputField->Text().empty()) return PopupCommon::Show("请输入牌局 ID");
+  NetMngr::Send("g/VMDesktopPlayerEnterRequest", {inputField->Text()});
+}
+
+}  // namespace quorvel
