@@ -150,7 +150,6 @@ TEST_F(PracticeGameListTest, PagesToTheEndAndFilters) {
 
   Tap("/Top/Button");
   Tap("5/10");
-  Tap("/baoxian/0");
   Shot("hall/filter");
   Tap("确定");
   Wait(0.5);

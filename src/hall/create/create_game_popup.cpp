@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clubs/club_manager.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
@@ -11,13 +12,6 @@
 #include "uikit/widgets/slider_bar.h"
 
 namespace quorvel {
-namespace {
-
-std::string OpenClubId() {
-  return "";  // ClubManager::clubManager->clubPanel->clubId
-}
-
-}  // namespace
 
 QUORVEL_COMPONENT(CreateGamePopup);
 
@@ -137,7 +131,7 @@ std::pair<int, int> CreateGamePopup::BuyInRange() const {
 RoomRules CreateGamePopup::ChosenRules() const {
   const int level = mangSlider->WholeValue();
   RoomRules rules{.gameType = SelectedGameType(),
-                  .clubId = createType == kClubTable ? OpenClubId() : "",
+                  .clubId = createType == kClubTable ? ClubManager::CurrentClubId() : "",
                   .roomName = CutText(Trim(roomName->Text()), RoomRules::kLongestName),
                   .smallBlind = levels.SmallBlind(level),
                   .roomMinutes = RoomMinutes(),
