@@ -1,6 +1,10 @@
+#include "clubs/club_manager.h"
+#include "clubs/main/club_panel.h"
 #include "core/shell/static_data.h"
 #include "device/location/get_gps.h"
 #include "engine/base/strings.h"
+#include "hall/create/create_game_popup.h"
+#include "hall/hall_manager.h"
 #include "support/practice_test.h"
 
 namespace quorvel {
@@ -110,6 +114,19 @@ TEST_F(CreateGameTest, ShortDeckBeyondThePriceListCostsAsLevelZero) {
   EXPECT_TRUE(Sees("买入倍数"));
   EXPECT_EQ(Create("一二三四五六七八九十"),
             "a/QDCreateShortGame [,一二三四五六七八九,25|50,500,120,360,0,0,0,0,0,0,25,2,1,8,15]");
+}
+
+TEST_F(CreateGameTest, OnlyAClubsTableHasItsIdAndApprovedBuyIns) {
+  ClubManager::clubManager->clubPanel->clubId = "77";
+  CloseForm();
+  HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kClubTable);
+  Wait(0.5);
+  Flip("授权带入");
+  EXPECT_EQ(Create(), "a/QDCreateGame [77,夜局,1|2,500,10,30,0,1,0,0,0,0,0,2,1,8,15]");
+
+  CloseForm();
+  OpenForm();
+  EXPECT_EQ(Create(), "a/QDCreateGame [,夜局,1|2,500,10,30,0,0,0,0,0,0,0,2,1,8,15]");
 }
 
 TEST_F(CreateGameTest, NeedsANameAndThePrice) {

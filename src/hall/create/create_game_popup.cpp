@@ -59,7 +59,7 @@ void CreateGamePopup::BindControls() {
 
   mangSlider->onChanged.Connect(this, [this](double) { ChangeBeforeTip(); });
   for (const auto& slider : {mangSlider, mangduanForm_slider, timeSlider, dairuMin, dairuMax}) {
-    slider->onChanged.Connect(this, [this](double) { RefreshStakes(); });
+    slider->onChanged.Connect(this, [this](double) { RefreshBringInDisplay(); });
   }
 }
 
@@ -103,7 +103,7 @@ void CreateGamePopup::ApplyBlindConfig() {
     mangSlider->node->Get<SliderBar>()->resetPoint(levels.Count() - 1);
     ChangeBeforeTip();
   }
-  RefreshStakes();
+  RefreshBringInDisplay();
 }
 
 PokerGame CreateGamePopup::SelectedGameType() const {

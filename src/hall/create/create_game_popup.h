@@ -43,9 +43,11 @@ class CreateGamePopup : public BasePopup {
 
   void initTip();
   void ProductizeCreateForm();
+  void SetupRoomNameCaret();
   void ApplyGameTypeUi();
   void ChangeBeforeTip();
-  void RefreshStakes();
+  // The stakes, the least buy-in and the price, in both sections.
+  void RefreshBringInDisplay();
   void RefreshDiamondCost();
   void ShowInsuranceHelp();
   void CloseInsuranceHelp();

@@ -47,11 +47,15 @@ void CreateGamePopup::initTip() {
 
 void CreateGamePopup::ProductizeCreateForm() {
   authorize->SetActive(createType == kClubTable);
-  // The repair pass has just given the field the common caret.
-  roomName->caret.width = 2.5f;
-  roomName->caret.blinksPerSecond = 1;
+  SetupRoomNameCaret();
   Child<ScrollView>("BG/Scroll View")->ScrollTo(0);
   ApplyGameTypeUi();
+}
+
+// At every opening, because the repair pass gives each field the common caret.
+void CreateGamePopup::SetupRoomNameCaret() {
+  roomName->caret.width = 2.5f;
+  roomName->caret.blinksPerSecond = 1;
 }
 
 void CreateGamePopup::ApplyGameTypeUi() {
@@ -60,7 +64,7 @@ void CreateGamePopup::ApplyGameTypeUi() {
   noteBeforeForm->SetActive(!shortDeck);
   mangduanForm->SetActive(shortDeck);
   formContent->Child<Label>("Baseset/Dairu/Title")->SetText(shortDeck ? "买入倍数" : "买入(BB)");
-  RefreshStakes();
+  RefreshBringInDisplay();
 }
 
 void CreateGamePopup::ChangeBeforeTip() {
@@ -70,7 +74,7 @@ void CreateGamePopup::ChangeBeforeTip() {
   SetSteps(noteBefore, antes);
 }
 
-void CreateGamePopup::RefreshStakes() {
+void CreateGamePopup::RefreshBringInDisplay() {
   const int multiple = BuyInRange().first;
   const int smallBlind = levels.SmallBlind(mangSlider->WholeValue());
   ShowStakes(mangForm, BlindsText(smallBlind, '/'),

@@ -72,12 +72,15 @@ ListRow EntertainmentRooms::BuildEntertainmentRow(int tableIndex) const {
   return row;
 }
 
+std::string EntertainmentRooms::GetEntertainmentPersion(int tableIndex) const {
+  return fmt::format("{}|{}", occupancy[tableIndex].occupied, occupancy[tableIndex].max);
+}
+
 void EntertainmentRooms::Describe(ListRow& row, int tableIndex, const Reply& summary) const {
   const BuiltInRoom& room = kRooms[tableIndex];
   const std::string base = GetUploadFileBaseUrl();
-  const auto [occupied, seats] = occupancy[tableIndex];
   row.values["URL"] = base.empty() ? room.avatarFile : base + "/" + room.avatarFile;
-  row.values["Persion"] = fmt::format("{}|{}", occupied, seats);
+  row.values["Persion"] = GetEntertainmentPersion(tableIndex);
   row.values["DeskName"] = summary.TextOr("name", room.name);
   row.values["Tip"] = summary.TextOr("tip", room.tip);
   row.values["Name"] = summary.TextOr("dealerName", row.Text("Name"));

@@ -28,6 +28,7 @@ class EntertainmentRooms {
   };
 
   ListRow BuildEntertainmentRow(int tableIndex) const;
+  std::string GetEntertainmentPersion(int tableIndex) const;
   void Describe(ListRow& row, int tableIndex, const Reply& summary) const;
 
   std::array<Occupancy, EntertainmentTableCount> occupancy;
