@@ -14,7 +14,9 @@ import urllib.request
 from pathlib import Path
 
 BIN = Path(sys.argv.pop(1))
-PATIENCE = 60  # seconds; only a failing test waits this long
+PATIENCE = 30  # seconds; only a failing test waits this long
+HALL = "房主:"  # in the rows of the game list
+OVERLAY = "返回大厅"
 
 
 class SignIn(unittest.TestCase):
@@ -55,10 +57,14 @@ class SignIn(unittest.TestCase):
     def until(self, text):
         self.do(f"until {text} {PATIENCE}")
 
-    def until_logged(self, text, times=1):
+    def kill_and_restart_server(self):
+        self.server.kill()
+        self.server.wait()
+        self.until(OVERLAY)
+        self.start_server()
         deadline = time.monotonic() + PATIENCE
-        while self.log.read_text().count(text) < times:
-            self.assertLess(time.monotonic(), deadline, f"{text}\n{self.log.read_text()}")
+        while any(label["text"] == OVERLAY for label in self.do("texts")["texts"]):
+            self.assertLess(time.monotonic(), deadline, self.log.read_text())
             self.do("wait 0.1")
 
     def fill(self, field, text):
@@ -66,7 +72,7 @@ class SignIn(unittest.TestCase):
         self.do(f"type {text}")
 
     def expect_hall_and_no_trace_of(self, secret):
-        self.until_logged("跳转到Main场景")
+        self.until(HALL)
         self.client.stdin.close()
         self.assertEqual(self.client.wait(PATIENCE), 0, self.log.read_text())
         files = [path for path in self.folder.rglob("*") if path.is_file()]
@@ -88,18 +94,22 @@ class SignIn(unittest.TestCase):
         self.expect_hall_and_no_trace_of(password)
 
     def test_browser_sign_in_after_the_server_was_killed(self):
-        self.server.kill()
-        self.server.wait()
-        self.until("返回大厅")
-        self.start_server()
-        self.until_logged("连接服务器成功", times=2)
-        self.do("wait 0.5")
-
+        self.kill_and_restart_server()
+        self.do("wait 0.5")  # for the new session key
         self.do("tap 谷歌登录")
         [link] = self.do("links")["links"]
         browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
         browser.open(link.replace("/start?", "/finish?"), b"answer=allow").close()
         self.expect_hall_and_no_trace_of(link.split("state=")[1])
+
+    def test_the_hall_signs_in_again_after_the_server_was_killed(self):
+        self.fill("/InputPhoneNumber", "demo")
+        self.fill("/InputVerificationCode", "123456")
+        self.do("tap 登录")
+        self.until(HALL)
+        self.kill_and_restart_server()
+        # A refused login would have left a dialog in the way.
+        self.do("tap 快速牌局")
 
 
 unittest.main()
