@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/messages/tabbed_messages_plane.h"
+
+namespace quorvel {
+
+// Buy-in requests: those that wait for the user's approval, and the user's own. The hall and the
+// table each have one.
+class PaiMsgTopPanel : public TabbedMessagesPlane {
+ public:
+  // The waiting requests, and the user's own.
+  void SetData(const Reply& reply);
+  void SetData2(const Reply& reply);
+  void IsAgreeFinished();
+
+ private:
+  bool AskForPage(int page) override;
+};
+
+}  // namespace quorvel
