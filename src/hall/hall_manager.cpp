@@ -39,7 +39,7 @@ void HallManager::OnCreate() {
 
   FindGameScreens();
 
-  // FindRecordScreens();
+  FindRecordScreens();
 
   // FindPersonalScreens();
 
@@ -71,7 +71,7 @@ void HallManager::OnStart() {
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
   bottomToggleGroup->onSelected.Connect(this, &HallManager::ShowTab);
 
-  // if (!StaticData::isGameOverShowPanel.empty()) OpenFinishedGame();
+  if (!StaticData::isGameOverShowPanel.empty()) OpenFinishedGame();
 
   // if (!StaticData::clubId.empty()) ReopenClub();
 }

@@ -69,7 +69,7 @@ void MessageManagerMain::AddListen() {
 
   ListenToGames();
 
-  // ListenToRecords();
+  ListenToRecords();
 
   // ListenToPersonal();
 

@@ -7,6 +7,7 @@
 #include "core/shell/static_data.h"
 #include "device/status/show_bar.h"
 #include "engine/platform/platform.h"
+#include "records/messages/pai_msg_top_panel.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -40,6 +41,7 @@ void GameUIManager::OnCreate() {
   // Administration, preferences and the side menu.
 
   // Screens shared with the hall.
+  paiMsgTopPanel = Child<PaiMsgTopPanel>("PaiMsgTopPanel");
 
   Platform::Display().KeepAwake(true);
   UiTextCompat::FixRoot(node);

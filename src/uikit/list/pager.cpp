@@ -23,6 +23,11 @@ void Pager::Restart() {
   Ask(1);
 }
 
+void Pager::Rewind() {
+  unanswered.Stop();
+  page = nextPage = 1;
+}
+
 void Pager::AskNext() {
   if (unanswered.IsRunning()) return;
   if (nextPage > lastPage) return onExhausted.Emit();

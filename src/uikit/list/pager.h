@@ -18,6 +18,8 @@ class Pager {
 
   // Asks for page 1, whatever is under way.
   void Restart();
+  // Asks for nothing now; the next pull asks for page 1.
+  void Rewind();
   // What a pull does.
   void AskNext();
   // The page asked for last, which the next reply belongs to.
