@@ -1,5 +1,7 @@
 #include "table/shell/controlbtns.h"
 
+#include "core/shell/planes/plane_manager.h"
+#include "records/messages/pai_msg_top_panel.h"
 #include "table/game_ui_manager.h"
 #include "table/shell/popup_topleft_panel.h"
 
@@ -15,6 +17,7 @@ QUORVEL_COMPONENT(Controlbtns);
 void Controlbtns::OnCreate() {
   OnTap("SystemBtn", [] { Screen()->ptopleftpanel->SetActive(true); });
   OnTap("store", [] { Screen()->shopInGame->SetActive(true); });
+  OnTap("msgBtn", [] { Screen()->planeManager->AddTopPlane(Screen()->paiMsgTopPanel); });
 }
 
 void Controlbtns::SetClubRoom(bool isClubRoom) {
