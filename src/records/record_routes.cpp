@@ -86,7 +86,8 @@ void MessageManagerMain::ListenToRecords() {
       {"g/QDGetGameRecordDetail", OnGetGameRecordDetail},
       {"g/QDGetGameData", ToScreen(&Hall::scoreDetailTopPanel, &ScoreDetailTopPanel::SetPaiData)},
       {"g/QDGamePai", ToList(&Hall::theGamePaiTopPanel, &TheGamePaiTopPanel::SetData)},
-      {"g/QDGamePaiReview", ToScreen(&Hall::theGamePaiRecordTopPanel, &TheGamePaiRecordTopPanel::SetData)},
+      {"g/QDGamePaiReview",
+       ToScreen(&Hall::theGamePaiRecordTopPanel, &TheGamePaiRecordTopPanel::SetData)},
       {"g/QDGetMyPaiData", ToList(&Hall::myPaiPuTopPanel, &MyPaiPuTopPanel::SetFriendData)},
 
       {"g/QDGetMyselfInfo", ToScreen(&Hall::myDataTopPanel, &MyDataTopPanel::SetMyselfInfo)},
@@ -95,8 +96,10 @@ void MessageManagerMain::ListenToRecords() {
       {"g/QDGetPaiData", ToScreen(&Hall::myDataTopPanel, &MyDataTopPanel::SetPaiData)},
 
       {"g/QDGetNotice", ToScreen(&Hall::noticeListBottomPanel, &NoticeListBottomPanel::SetData)},
-      {"g/QDGetNoticelist", ToScreen(&Hall::noticeListContentTopPanel, &NoticeListContentTopPanel::SetData)},
-      {"g/QDGetNoticeContent", ToScreen(&Hall::noticeContentTopPanel, &NoticeContentTopPanel::SetData)},
+      {"g/QDGetNoticelist",
+       ToScreen(&Hall::noticeListContentTopPanel, &NoticeListContentTopPanel::SetData)},
+      {"g/QDGetNoticeContent",
+       ToScreen(&Hall::noticeContentTopPanel, &NoticeContentTopPanel::SetData)},
 
       {"c/QDGetClubMessage", ToList(&Hall::myMsgTopPanel, &MyMsgTopPanel::SetClubFriendData)},
       {"g/QDGetMessage", OnGetMessage},
@@ -106,10 +109,13 @@ void MessageManagerMain::ListenToRecords() {
       {"g/QDIsAgreeJoinPai", OnIsAgreeJoinPai},
 
       {"g/QDGetFriendList", ToList(&Hall::friendTopPanel, &FriendTopPanel::SetFriendData)},
-      {"g/QDGetFriendDetail", ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::SetFriendData)},
-      {"g/QDDeleteFriend", ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::DeleteFriendFinished)},
+      {"g/QDGetFriendDetail",
+       ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::SetFriendData)},
+      {"g/QDDeleteFriend",
+       ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::DeleteFriendFinished)},
       {"g/QDSearchPlayer", OnSearchPlayer},
-      {"g/QDAddFriend", ToScreen(&Hall::addFriendInfoTopPanel, &AddFriendInfoTopPanel::AddFriendFinished)},
+      {"g/QDAddFriend",
+       ToScreen(&Hall::addFriendInfoTopPanel, &AddFriendInfoTopPanel::AddFriendFinished)},
   };
   NetMngr::AddListeners(routes);
 }

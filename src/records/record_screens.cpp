@@ -9,6 +9,7 @@
 #include "records/games/score_detail_top_panel.h"
 #include "records/games/the_game_pai_top_panel.h"
 #include "records/hands/my_pai_pu_top_panel.h"
+#include "records/hands/odds_popup.h"
 #include "records/messages/my_msg_top_panel.h"
 #include "records/messages/pai_msg_top_panel.h"
 #include "records/notices/notice_content_top_panel.h"
@@ -16,7 +17,6 @@
 #include "records/notices/notice_list_content_top_panel.h"
 #include "records/review/the_game_pai_record_top_panel.h"
 #include "records/statistics/my_data_top_panel.h"
-#include "records/hands/odds_popup.h"
 #include "uikit/list/row_actions.h"
 
 namespace quorvel {

@@ -22,9 +22,12 @@ ListRow ClubRequestRow(const Reply& request) {
 }
 
 ListRow FriendRequestRow(const Reply& request) {
-  ListRow row = CopyRow(
-      ListRowType::RequestMessageRow, request,
-      {{"Title", "title"}, {"Msg", "msg"}, {"Time", "time"}, {"ID", "id"}, {"userIcon", "userIcon"}});
+  ListRow row = CopyRow(ListRowType::RequestMessageRow, request,
+                        {{"Title", "title"},
+                         {"Msg", "msg"},
+                         {"Time", "time"},
+                         {"ID", "id"},
+                         {"userIcon", "userIcon"}});
   row.values["Type1"] = kFriendRequests;
   return row;
 }

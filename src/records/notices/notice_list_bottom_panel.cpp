@@ -20,12 +20,10 @@ QUORVEL_COMPONENT(NoticeListBottomPanel);
 
 void NoticeListBottomPanel::OnCreate() {
   content = Child("Scroll View/Viewport/Content");
-  content->Child<Button>("MyMsg")->onClick.Connect(this, [this] {
-    Navigator()->AddTopPlane(HallManager::singleton->myMsgTopPanel);
-  });
-  content->Child<Button>("PaiMsg")->onClick.Connect(this, [this] {
-    Navigator()->AddTopPlane(HallManager::singleton->paiMsgTopPanel);
-  });
+  content->Child<Button>("MyMsg")->onClick.Connect(
+      this, [this] { Navigator()->AddTopPlane(HallManager::singleton->myMsgTopPanel); });
+  content->Child<Button>("PaiMsg")->onClick.Connect(
+      this, [this] { Navigator()->AddTopPlane(HallManager::singleton->paiMsgTopPanel); });
   content->Child<Button>("SysMsg")->onClick.Connect(this, [this] {
     HallManager::singleton->noticeListContentTopPanel->Open(std::string(kSystemNotices), sysId);
   });
