@@ -3,6 +3,7 @@
 #include "clubs/message_manager_club.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/login_session.h"
+#include "core/shell/planes/plane_manager.h"
 #include "core/shell/scenes/first.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
@@ -49,6 +50,7 @@ void ConnectNetwork(const Ref<Node>& run) {
   MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerLogin::AddListen(); });
   StaticFunction::onEnterLogin.Connect(run, [table] {
     table->ForgetAccount();
+    StaticData::clubId.clear();
     MessageManagerGame::AddListen();
   });
   NetMngr::onNetDown.Connect(run, [table] {
@@ -71,6 +73,7 @@ void StartClient() {
   const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
   ConnectDevice(run);
   ConnectNetwork(run);
+  PlaneManager::closeClubScreen = ClubManager::CloseClubScreen;
   Stage::Get().LoadScene("First");
 }
 

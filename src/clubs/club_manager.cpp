@@ -1,6 +1,22 @@
 #include "clubs/club_manager.h"
 
+#include "clubs/detail/club_info_top_panel.h"
+#include "clubs/detail/diss_club_popup.h"
+#include "clubs/detail/test_club.h"
+#include "clubs/gifts/send_meber_diamond_top_panel.h"
+#include "clubs/lists/club_list_panel.h"
+#include "clubs/lists/hot_club_top_panel.h"
+#include "clubs/lists/my_club_panel.h"
 #include "clubs/main/club_panel.h"
+#include "clubs/members/add_club_manager_tip_popup.h"
+#include "clubs/members/club_member2_top_panel.h"
+#include "clubs/members/club_member_info_top_panel.h"
+#include "clubs/members/club_member_top_panel.h"
+#include "clubs/members/screen_member_popup.h"
+#include "clubs/members/set_club_manager_top_panel.h"
+#include "clubs/share/erweima_share_popup.h"
+#include "clubs/share/erweima_top_panel.h"
+#include "core/config/settings.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/popups/popup_common.h"
@@ -35,10 +51,41 @@ void ClubManager::OnCreate() {
   planeManager = node->Get<PlaneManager>();
   screenMatch = containerPopup->Child<ScreenMatch>("ScreenMatch");
   commonPopup = containerPopup->Child<PopupCommon>("CommonPopup");
-
-  clubPanel = containerBottom->Child<ClubPanel>("ClubBottomPanel/ClubPanel");
+  FindScreens();
 
   // FindFormScreens();
+
+  if (Settings::Current().developer.sampleKeys) node->Add<TestClub>();
+}
+
+void ClubManager::FindScreens() {
+  clubListPanel = containerBottom->Child<ClubListPanel>("ClubBottomPanel/ClubListPanel");
+  myClubPanel = containerBottom->Child<MyClubPanel>("ClubBottomPanel/MyClubPanel");
+  clubPanel = containerBottom->Child<ClubPanel>("ClubBottomPanel/ClubPanel");
+
+  hotClubTopPanel = containerTop->Child<HotClubTopPanel>("HotClubTopPanel");
+  clubInfoTopPanel = containerTop->Child<ClubInfoTopPanel>("ClubInfoTopPanel");
+  clubMemberTopPanel = containerTop->Child<ClubMemberTopPanel>("ClubMemberTopPanel");
+  clubMember2TopPanel = containerTop->Child<ClubMember2TopPanel>("ClubMember2TopPanel");
+  clubMemberInfoTopPanel = containerTop->Child<ClubMemberInfoTopPanel>("ClubMemberInfoTopPanel");
+  setClubManagerTopPanel = containerTop->Child<SetClubManagerTopPanel>("SetClubManagerTopPanel");
+  sendMeberDiamondTopPanel =
+      containerTop->Child<SendMeberDiamondTopPanel>("SendMeberDiamondTopPanel");
+  erweimaPanel = containerTop->Child<erweimaTopPanel>("erweimaTopPanel");
+
+  dissClubPopup = containerPopup->Child<DissClubPopup>("DissClub");
+  screenMemberPopup = containerPopup->Child<ScreenMemberPopup>("ScreenMember");
+  addClubManagerTipPopup = containerPopup->Child<AddClubManagerTipPopup>("AddClubManagerTip");
+  erweimaPopup = containerPopup->Child<erweimaSharePopup>("erweimaShare");
+}
+
+void ClubManager::CloseDetailScreens() {
+  const Ref<BasePlane> screens[] = {clubInfoTopPanel, clubMemberTopPanel, clubMember2TopPanel,
+                                    clubMemberInfoTopPanel, setClubManagerTopPanel};
+  for (const Ref<BasePlane>& screen : screens) {
+    if (!screen->IsOnTop()) planeManager->RemovePlaneFromStack(screen);
+  }
+  for (const Ref<BasePlane>& screen : screens) screen->Close();
 }
 
 }  // namespace quorvel

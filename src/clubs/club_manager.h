@@ -48,6 +48,14 @@ class ClubManager : public Component {
   static void Confirm(std::string_view question, Ref<Object> owner, std::function<void()> onOk,
                       std::function<void()> onCancel = {});
 
+  // For the back key: true when a club's screen was open.
+  static bool CloseClubScreen();
+
+  // Closes the club's screen, shows `list` and asks for the club lists again.
+  void ReturnToClubTab(const Ref<BasePlane>& list);
+  // The detail and the member screens, wherever they lie in the navigator's stack.
+  void CloseDetailScreens();
+
   static inline Ref<ClubManager> clubManager;
 
   Ref<Node> containerBottom;
@@ -89,6 +97,7 @@ class ClubManager : public Component {
 
  private:
   void OnCreate() override;
+  void FindScreens();
   // Defined beside the screens that it finds.
   void FindFormScreens();
 };

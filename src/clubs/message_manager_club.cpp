@@ -9,12 +9,21 @@ void MessageManagerClub::AddListen() {
   if (!NetMngr::G_NetMngr) {
     return LogWarning("[Club] NetMngr 未初始化，跳过协议监听。请从 First 场景 Play。");
   }
+  ListenToLists();
+  ListenToClubScreen();
+  ListenToDetail();
+  ListenToMembers();
 
   // ListenToForms();
 }
 
 void MessageManagerClub::ShowMessage(const Reply& reply) {
   ClubManager::Show(reply.Text("message"));
+}
+
+void MessageManagerClub::ShowMessageLater(const Reply& reply) {
+  ClubManager::clubManager->After(
+      1, [message = reply.Text("message")] { ClubManager::Show(message); });
 }
 
 void MessageManagerClub::Listen(std::span<const Route> routes) {

@@ -13,9 +13,10 @@ class MessageManagerClub {
  public:
   static void AddListen();
 
-  // The two common forms of a handler: the reply's message in the clubs' dialog, and the whole
-  // reply to a method of one of the club screens.
+  // The reply's message in the clubs' dialog, at once or a second later.
   static void ShowMessage(const Reply& reply);
+  static void ShowMessageLater(const Reply& reply);
+  // The common form of a handler: the reply goes to a method of one of the club screens.
   template <class Screen>
   static Transmit::Callback ToScreen(Ref<Screen> ClubManager::*screen,
                                      void (Screen::*method)(const Reply&)) {
@@ -28,7 +29,7 @@ class MessageManagerClub {
   // Registers handlers that run only while the club root exists.
   static void Listen(std::span<const Route> routes);
 
-  // The route tables, each defined beside its screens. "c/createClub" is among the lists'.
+  // The route tables, each defined beside its screens.
   static void ListenToLists();
   static void ListenToClubScreen();
   static void ListenToDetail();

@@ -73,7 +73,7 @@ void HallManager::OnStart() {
 
   if (!StaticData::isGameOverShowPanel.empty()) OpenFinishedGame();
 
-  // if (!StaticData::clubId.empty()) ReopenClub();
+  if (!StaticData::clubId.empty()) ReopenClub();
 }
 
 void HallManager::ShowTab(int tab) {
@@ -84,7 +84,7 @@ void HallManager::ShowTab(int tab) {
     case kGamesTab:
       return show("HallBottomPanel");
     case kClubsTab:
-      return;  // ShowClubsTab();
+      return ShowClubsTab();
     case kQuickGameTab:
       return show("kuaisupaijuPanel");
     case kMessagesTab:

@@ -33,6 +33,7 @@ class ClubInfoTopPanel : public BasePlane {
  private:
   // A switch that is sent only on leaving, and only when it differs from the server's report.
   struct GiftSwitch {
+    void Bind(const Ref<Node>& row);
     void Report(const Reply& reply);
     void SendChange(std::string_view route);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "uikit/list/entertainment_id.h"
 #include "uikit/list/head_cache.h"
+#include "uikit/list/room_texts.h"
 #include "uikit/list/row_actions.h"
 #include "uikit/widgets/card_row.h"
 
@@ -50,14 +51,6 @@ struct Binding {
     Show("Panel/gametype", static_cast<bool>(badge));
   }
 
-  // The parts of a value joined with "|"; missing ones read 0.
-  std::vector<std::string> Parts(std::string_view key, size_t count) const {
-    std::vector<std::string> parts = Split(row.Text(key), '|');
-    parts.resize(count);
-    for (std::string& part : parts) part = ParseDouble(part) ? part : "0";
-    return parts;
-  }
-
   Node& layout;
   const ListRow& row;
 };
@@ -71,26 +64,17 @@ std::string OwnerLine(const ListRow& row) {
          (club.empty() ? " | ID: " + row.Text("ID") : " | 俱乐部: " + club);
 }
 
-std::string_view StateText(std::string_view state) {
-  if (state == "1") return "<color=orange>未开始</color>";
-  if (state == "2") return "<color=green>进行中</color>";
-  if (state == "3") return "<color=red>已暂停</color>";
-  return "";
-}
-
 void BindTable(const Binding& to) {
   const bool practice = IsEntertainmentEntryId(to.row.Text("ID"));
-  const std::vector<std::string> stakes = to.Parts("Chouma", 3);
-  const std::vector<std::string> seats = to.Parts("Persion", 2);
   to.LoadHead("Icon", "URL");
   to.Copy("Panel/DeskName", "DeskName");
-  to.Write("Chouma/value", fmt::format("{}/{}({})", stakes[0], stakes[1], stakes[2]));
-  to.Write("Persion/value", seats[0] + "/" + seats[1]);
+  to.Write("Chouma/value", RoomBlindsText(to.row.Text("Chouma")));
+  to.Write("Persion/value", RoomSeatsText(to.row.Text("Persion")));
   to.Copy("Time/value", "Time");
   to.Marks(!practice && ParseInt(to.row.Text("insurance")) == 1,
            !practice && !to.row.Text("clubName").empty());
   to.Write("Name", OwnerLine(to.row));
-  to.Write("isStarting", StateText(to.row.Text("isStarting")));
+  to.Write("isStarting", RoomStateText(to.row.Text("isStarting")));
   to.Show("PracticeRim", practice);
 }
 

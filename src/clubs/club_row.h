@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/net/reply.h"
+#include "engine/scene/component.h"
+
+namespace quorvel {
+
+// One row of a RowList, filled once from an entry of a reply.
+class ClubRow : public Component {
+ public:
+  virtual void SetInfo(const Reply& entry) = 0;
+
+ protected:
+  void Write(std::string_view path, std::string_view text);
+  void LoadPicture(std::string_view path, std::string_view address);
+};
+
+}  // namespace quorvel

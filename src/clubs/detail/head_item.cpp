@@ -1,0 +1,11 @@
+#include "clubs/detail/head_item.h"
+
+#include "device/pictures/show_picture.h"
+
+namespace quorvel {
+
+QUORVEL_COMPONENT(HeadItem);
+
+void HeadItem::SetHead(std::string_view url) { ShowPicture(node->Get<SpriteGraphic>(), url); }
+
+}  // namespace quorvel
