@@ -46,8 +46,8 @@ class HotClubItem : public ClubSummaryRow {
     if (!club.Is("isJoin", "1")) return;
     Write("JoinBtn/Text", "已加入");
     Child<Button>("JoinBtn")->SetInteractable(false);
-    Child<Image>("JoinBtn")->SetColor(Theme::Color("track"));
-    Child<Label>("JoinBtn/Text")->SetColor(Theme::Color("text"));
+    Child<Image>("JoinBtn")->SetColor(ThemeColor("track"));
+    Child<Label>("JoinBtn/Text")->SetColor(ThemeColor("text"));
   }
 };
 

@@ -1,0 +1,174 @@
+#include "core/shell/static_data.h"
+#include "support/practice_test.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The club screens against the practice server, by taps alone.
+class ClubWalkTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Go("/BottomToggleGroup/Clubs");
+  }
+  void TearDown() override { EXPECT_THAT(TakeComplaints(), IsEmpty()); }
+
+  // Taps, and lets slides end and replies arrive.
+  void Go(std::string_view target) {
+    Tap(target);
+    Wait(0.7);
+  }
+  void Reach(std::string_view target) {
+    ScrollTo(target);
+    Go(target);
+  }
+  void Back() { Go("/TitleBar/Back"); }
+  // Confirms a question, and then dismisses the server's answer.
+  void Agree() {
+    Go("确定");
+    Go("确定");
+  }
+
+  void OpenOwnClub() {
+    Go("/MyClub");
+    Go("江南牌友会");
+  }
+};
+
+TEST_F(ClubWalkTest, FindsAndJoinsAClub) {
+  Shot("clubs/list");
+  Go("/JoinBtn");
+  Shot("clubs/hot");
+  Fill("/Search", "皇家");
+  PressKey(Key::Enter);
+  Wait(0.3);
+  EXPECT_FALSE(Sees("已加入"));
+  Go("加入");
+  Go("确定");
+  Wait(11);
+  Back();
+  ScrollTo("皇家同花顺");
+
+  Go("/MyClub");
+  Shot("clubs/owned");
+}
+
+TEST_F(ClubWalkTest, ReadsAClubsTabs) {
+  OpenOwnClub();
+  EXPECT_TRUE(Sees("江南常规桌"));
+  Shot("clubs/rooms");
+  Go("公告");
+  EXPECT_TRUE(Sees("本周六友谊赛"));
+  Shot("clubs/announcements");
+  Go("战绩");
+  Shot("clubs/records");
+}
+
+TEST_F(ClubWalkTest, ShowsTheDetailToAManagerAndAMember) {
+  Go("星光牌社");
+  Go("/ClubInfo");
+  Shot("clubs/detail_manager");
+  ScrollTo("退出俱乐部");
+  Shot("clubs/detail_manager_end");
+  Back();
+  Go("/Back/Share");
+
+  Go("夜猫子联盟");
+  Go("/ClubInfo");
+  Shot("clubs/detail_member");
+  Go("/Members");
+  Shot("clubs/members_plain");
+  Back();
+  Reach("退出俱乐部");
+  Agree();
+  EXPECT_TRUE(Sees("星光牌社"));
+  EXPECT_FALSE(Sees("夜猫子联盟"));
+}
+
+TEST_F(ClubWalkTest, TheOwnerSharesTheClubAndReadsItsWallet) {
+  OpenOwnClub();
+  Go("/ClubInfo");
+  Shot("clubs/detail_owner");
+  Go("俱乐部二维码");
+  Shot("clubs/qr_code");
+  Go("分享");
+  Shot("clubs/share");
+  EXPECT_FALSE(Sees("Facebook"));
+  Go("LINE");
+  EXPECT_THAT(Links(), ElementsAre(HasSubstr("invite")));
+  Back();
+
+  Reach("俱乐部钱包");
+  Shot("clubs/wallet");
+  Go("查看明细");
+  Shot("clubs/revenue");
+  Go("关闭");
+  Go("关闭");
+
+  Reach("/CoinGift/Row/Help");
+  ScrollTo("解散俱乐部");
+  Shot("clubs/detail_owner_end");
+  Go("清除公告");
+  Go("确定");
+  Wait(1);
+  Go("确定");
+  Go("/TitleBar/Settings");
+  Shot("clubs/settings");
+  Go("取消");
+  Back();
+  Go("公告");
+  EXPECT_TRUE(Sees("暂无公告"));
+}
+
+TEST_F(ClubWalkTest, TheOwnerManagesMembers) {
+  OpenOwnClub();
+  Go("/ClubInfo");
+  Go("/Members");
+  Shot("clubs/members");
+  Go("/Filter");
+  Shot("clubs/member_filter");
+  Go("确定");
+  Fill("/Search", "100110");
+  PressKey(Key::Enter);
+  Wait(0.3);
+  Go("/MemberItem");
+  Shot("clubs/member_statistics", 3);
+  Go("踢出俱乐部");
+  Go("确定");
+  Wait(1);
+  Go("确定");
+  EXPECT_TRUE(Sees("27人"));
+
+  Reach("/Managers");
+  Shot("clubs/managers");
+  Go("添加管理员");
+  Fill("/Search", "100111");
+  PressKey(Key::Enter);
+  Wait(0.3);
+  const std::string name = TextAt("/memberName");
+  Go("/MemberItem2");
+  Shot("clubs/appoint_manager");
+  Agree();
+  Back();
+  Go(name);
+  Agree();
+  EXPECT_FALSE(Sees(name));
+  Back();
+
+  Reach("/MemberGifts");
+  Fill("/Nickname", name);
+  Fill("/Send/Count", "20");
+  Shot("clubs/gift");
+  Go("确认赠送");
+  Agree();
+  Go("赠送记录");
+  EXPECT_TRUE(Sees("赠送给 " + name + " 20个钻石"));
+  Shot("clubs/gift_records");
+}
+
+}  // namespace
+}  // namespace quorvel
