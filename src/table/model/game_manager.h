@@ -19,6 +19,7 @@ class GameManager : public Component {
 
   // False for every seat while the user observes.
   bool IsOwnSeat(int number) const { return myNetID >= 0 && number == myNetID; }
+  bool IsOccupied(int number) const;
   // The index of the last quick-raise preset that equals `type`, or kNoPreset.
   int ChangeString(std::string_view type) const;
 

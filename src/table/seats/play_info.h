@@ -5,6 +5,7 @@
 
 #include "core/net/reply.h"
 #include "engine/scene/component.h"
+#include "table/seats/seat_places.h"
 
 namespace quorvel {
 
@@ -17,6 +18,9 @@ class Label;
 class PlayInfo : public Component {
  public:
   int Number() const { return node->SiblingIndex(); }
+
+  // Turns the bet and the marks towards the middle of the table.
+  void Face(SeatSide side);
 
   void setPlayinfo(const Reply& player);
   // Shows the seat as free.
@@ -58,7 +62,7 @@ class PlayInfo : public Component {
   void OnCreate() override;
   void sitCallback();
   void OpenStatistics();
-  Routine CountKeptSeat(int seconds);
+  void CountKeptSeat(int seconds);
 
   Ref<Node> btnsit;
   Ref<CircleImage> cricleImage;
@@ -71,11 +75,10 @@ class PlayInfo : public Component {
   Ref<Label> paixingTranstext;
   Ref<Node> winEffectTrans;
   Ref<Node> winTrans;
+  Vec2 winRest;
 
   std::optional<std::string> tempMoney;  // the chip count, while the player is away
   Job keepSeatCountdown;
-  Job winEffectEnd;
-  Job winLabelEnd;
 };
 
 }  // namespace quorvel

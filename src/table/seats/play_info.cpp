@@ -1,0 +1,212 @@
+#include "table/seats/play_info.h"
+
+#include "core/net/net_mngr.h"
+#include "core/shell/sound/sound_manager.h"
+#include "device/pictures/show_picture.h"
+#include "engine/anim/tween.h"
+#include "engine/base/numbers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "table/cards/paicontrol.h"
+#include "table/game_ui_manager.h"
+#include "table/model/game_manager.h"
+#include "table/seats/icon_circle.h"
+#include "uikit/style/ui_text_compat.h"
+#include "uikit/widgets/circle_image.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Color kDimmed = kWhite.WithAlpha(0.4f);
+constexpr int kNoAmount = -1;
+constexpr int kFallbackBuyIn = 200;
+constexpr float kWinEffectSeconds = 2;
+constexpr float kWinLabelSeconds = 1;
+constexpr float kWinLabelRise = 40;
+
+int LeastBuyIn(const GameManager& model) {
+  const int chips = ToInt(static_cast<double>(model.roomMinTakeMoneyRatio) * model.roomXiaoMang *
+                          GameManager::kBlindsPerMultiple);
+  return chips > 0 ? chips : kFallbackBuyIn;
+}
+
+}  // namespace
+
+QUORVEL_COMPONENT(PlayInfo);
+
+void PlayInfo::OnCreate() {
+  btnsit = Child("sit");
+  othersTrans = Child("others");
+  cricleImage = Child<CircleImage>("others/head");
+  imageBtn = Child("others/Image");
+  playerName = Child<Label>("others/Name");
+  gold = Child<Label>("others/Gold/Text");
+  chouma = Child<Label>("others/Text");
+  choumaTrans = Child("others/Chouma");
+  imgmodel = Child<Image>("others/model");
+  iconDaojishi = Child<IconCircle>("others/IconDaojishi");
+  paixingTranstext = Child<Label>("others/paixing/Text");
+  winEffectTrans = Child("others/ChoumaFX");
+  winTrans = Child("others/win");
+  winRest = winTrans->Position();
+  OnTap("sit", &PlayInfo::sitCallback);
+  OnTap("others/Image", &PlayInfo::OpenStatistics);
+}
+
+// The layout calls this before the seat's own creation.
+void PlayInfo::Face(SeatSide side) {
+  const SeatArrangement parts = ArrangementFor(side);
+  Child("others/Name")->SetPosition(parts.name);
+  Child("others/model")->SetPosition(parts.badge);
+  Child("others/D")->SetPosition(parts.dealer);
+  Child("others/Chouma")->SetPosition(parts.betChips);
+  Child("others/Text")->SetPosition(parts.betText);
+  Child("others/paixing")->SetPosition(parts.handType);
+
+  const bool mirrored = side == SeatSide::Right;
+  Child<Label>("others/Text")->SetAlign(mirrored ? Align::Right : Align::Left);
+  for (const char* backs : {"others/Pai_0", "others/Pai_1"}) {
+    Child(backs)->SetPosition(parts.backs);
+    Child(backs)->SetScale({mirrored ? -1.f : 1.f, 1});
+  }
+}
+
+void PlayInfo::sitCallback() {
+  const Ref<GameUIManager> screen = GameUIManager::GetSingleton();
+  const Ref<GameManager> model = GameManager::GetSingleton();
+  const int amount = screen->isEntertainmentRoom ? LeastBuyIn(*model) : kNoAmount;
+  NetMngr::Send("g/VMDesktopPlayerSitdownRequest", {Number(), amount});
+}
+
+void PlayInfo::OpenStatistics() {}
+
+void PlayInfo::setPlayinfo(const Reply& player) {
+  ChangePlayer(player.TextOr("id"));
+  showHeadImage(true);
+  setHeadDark(false);
+  btnsit->SetActive(false);
+  othersTrans->SetActive(true);
+  setZhuangInfo(false);
+  setLeftMoney(player.Text("playCoin"));
+  ShowPicture(cricleImage, player.Text("headURL"));
+  playerName->SetText(GameManager::GetSingleton()->IsOwnSeat(Number()) ? ""
+                                                                       : player.Text("playName"));
+}
+
+void PlayInfo::ChangePlayer(std::string_view nextUserID) {
+  if (userID == nextUserID) return;
+  userID = nextUserID;
+  setTuoGuan(false);
+  keepSeatCountdown.Stop();
+  tempMoney.reset();
+  ShowPicture(cricleImage, "");
+}
+
+void PlayInfo::oneLeaveSeat() {
+  SetActive(true);
+  RestUIPlayer();
+}
+
+void PlayInfo::RestUIPlayer() {
+  btnsit->SetActive(true);
+  othersTrans->SetActive(false);
+}
+
+void PlayInfo::OneGameStartResetUI() {
+  setAllin(false);
+  SetNewChouma("");
+  setZhuangInfo(false);
+  setPaixingText(false, "");
+  Daojishi_Stop();
+  Paicontrol::GetInstance()->zhumaPool.TakeBackAll(choumaTrans);
+}
+
+void PlayInfo::setLeftMoney(std::string_view chips) {
+  gold->SetText(chips);
+  gold->SetColor(kWhite);
+  // A player who is away comes back to the newest count.
+  if (tempMoney) tempMoney = chips;
+}
+
+void PlayInfo::SetNewChouma(std::string_view count) { chouma->SetText(count == "0" ? "" : count); }
+
+void PlayInfo::showOperaModel(std::string_view action) {
+  const Sprite badge = TryLoadSprite(fmt::format("model/{}", action));
+  imgmodel->SetSprite(badge);
+  setModel(true);
+}
+
+void PlayInfo::setModel(bool shown) { imgmodel->SetActive(shown && imgmodel->GetSprite()); }
+
+void PlayInfo::setAllin(bool shown) { othersTrans->Child("allin")->SetActive(shown); }
+
+void PlayInfo::setZhuangInfo(bool isDealer) { othersTrans->Child("D")->SetActive(isDealer); }
+
+void PlayInfo::setTuoGuan(bool isTrustee) { othersTrans->Child("tuoguan")->SetActive(isTrustee); }
+
+void PlayInfo::setPaixingText(bool shown, std::string_view handType) {
+  setModel(false);
+  paixingTranstext->SetText(handType);
+  paixingTranstext->node->Parent()->SetActive(shown);
+  if (shown) UiTextCompat::StylePaixingLabel(paixingTranstext);
+}
+
+void PlayInfo::showHeadImage(bool shown) {
+  cricleImage->SetActive(shown);
+  imageBtn->SetActive(shown);
+  othersTrans->Child("base")->SetActive(shown);
+}
+
+void PlayInfo::setHeadDark(bool dark) {
+  cricleImage->SetColor(dark ? kDimmed : kWhite);
+  gold->SetColor(dark ? kDimmed : kWhite);
+  if (!dark) return;
+  for (const Ref<Image>& chip : choumaTrans->GetAllInChildren<Image>()) chip->SetColor(kDimmed);
+}
+
+void PlayInfo::Daojishi_Start(float seconds) {
+  iconDaojishi->time = seconds;
+  iconDaojishi->Play();
+}
+
+void PlayInfo::Daojishi_Stop() { iconDaojishi->Stop(); }
+
+void PlayInfo::KeepSeat(int seconds) {
+  if (!tempMoney) tempMoney = gold->Text();
+  CountKeptSeat(seconds);
+}
+
+// Not a routine, which would end when a snapshot hides the seat for a moment.
+void PlayInfo::CountKeptSeat(int seconds) {
+  keepSeatCountdown.Stop();
+  if (seconds < 0) return;
+  gold->SetText(fmt::format("留座中{}s", seconds));
+  keepSeatCountdown = After(1, [this, seconds] { CountKeptSeat(seconds - 1); });
+}
+
+void PlayInfo::BackToSeat() {
+  keepSeatCountdown.Stop();
+  if (const auto saved = std::exchange(tempMoney, std::nullopt)) setLeftMoney(*saved);
+}
+
+void PlayInfo::SetWinScore(std::string_view score) {
+  winTrans->Child<Label>("Text")->SetText(score);
+}
+
+void PlayInfo::PlayWinEffect() {
+  winEffectTrans->SetActive(true);
+  tween::StopAll(winEffectTrans);
+  tween::Rotate(winEffectTrans, winEffectTrans->Rotation() - 90, kWinEffectSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(this, [this] { winEffectTrans->SetActive(false); });
+
+  SoundManager::Play("Audio/win");
+  winTrans->SetActive(true);
+  tween::StopAll(winTrans);
+  winTrans->SetPosition(winRest);
+  tween::MoveY(winTrans, winRest.y + kWinLabelRise, kWinLabelSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(this, [this] { winTrans->SetActive(false); });
+}
+
+}  // namespace quorvel
