@@ -8,6 +8,7 @@
 #include "device/status/show_bar.h"
 #include "engine/platform/platform.h"
 #include "records/messages/pai_msg_top_panel.h"
+#include "table/replay/popup_replay.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -31,7 +32,9 @@ void GameUIManager::OnCreate() {
   planeManager->movePosition = 2;
 
   // The felt.
-  roomNumSitActivePlayerTrans = Child("playerHead/9Persion");
+  FindRoomLabels();
+  FindPots();
+  popupReplay = Child<PopupReplay>("PopupReplay");
 
   // The action bar, the buy-in and the button bar.
   FindControls();
@@ -50,7 +53,7 @@ void GameUIManager::OnCreate() {
 
 void GameUIManager::OnStart() {
   Waitting::SafeHide();
-  if (StaticData::isReplay) return;
+  if (StaticData::isReplay) return popupReplay->SetActive(true);
 
   Waitting::BeginEnterTimeout();
   StartRoutine(SendRoomReadyNextFrame());

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "table/actions/my_controller.h"
 #include "table/cards/bianchi.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
@@ -59,6 +60,7 @@ void GameUIManager::somneOneXiaZhu(const Reply& push) {
     seat->showHeadImage(true);
     GameManager::GetSingleton()->myDeskLeftmoney = push.Int("leftMoney").value_or(0);
   }
+  if (seat == OwnSeat() || push.Is("isGameOver", "1")) _myController->HidePanels();
 
   seat->setLeftMoney(chipsLeft);
   seat->SetNewChouma(action == kFold ? "" : bet);

@@ -2,6 +2,7 @@
 #include "core/shell/sound/sound_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
+#include "table/actions/my_controller.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
 #include "table/seats/play_info.h"
@@ -53,6 +54,7 @@ void Paicontrol::ShowWinner(const Reply& push) {
     const Ref<PlayInfo> seat = Screen().Seat(winner.Int("netID").value_or(-1));
     if (!seat) continue;
     seat->SetWinScore(winner.TextOr("winCoin", "0"));
+    Screen()._myController->ResetUIButton();
     StartRoutine(winnerCoinFly(seat));
   }
 }

@@ -3,10 +3,12 @@
 #include "engine/base/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "table/actions/my_controller.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
 #include "table/model/clock_text.h"
 #include "table/model/game_manager.h"
+#include "table/shell/controlbtns.h"
 #include "uikit/style/legacy_anim_fix.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -46,6 +48,11 @@ void GameUIManager::setRoomInfo(const Reply& room) {
 
   ShowRoomLabels(room);
   RestartClock(room);
+
+  const std::string prompt = room.Text("showBtnOrTips");
+  if (prompt != "0" && prompt != "1" && prompt != "2") return;
+  _myController->startGameShow(prompt == "0");
+  _myController->setTips(prompt == "1");
 }
 
 void GameUIManager::ShowGameType() {
@@ -76,6 +83,7 @@ void GameUIManager::ShowRoomLabels(const Reply& room) {
   club->SetText("[" + room.Text("roomName") + "]");
 
   const std::string clubName = room.Text("clubName");
+  controlbtns->SetClubRoom(!clubName.empty());
   playerName->SetText("(" + (clubName.empty() ? room.Text("roomId") : clubName) + ")");
   insurance->SetText(room.Text("isInsurance") == "1" ? "保险:开启" : "保险:关闭");
 }

@@ -9,12 +9,10 @@ namespace quorvel {
 std::vector<Route> AllTableRoutes() {
   const std::vector<std::vector<Route>> topics = {
       // The table itself.
-      {},
+      RoomRoutes(), SeatRoutes(), HandRoutes(), ReplayRoutes(),
 
       // The user's controls.
-      ActionBarRoutes(),
-      BuyInRoutes(),
-      ButtonBarRoutes(),
+      ActionBarRoutes(), BuyInRoutes(), ButtonBarRoutes(),
 
       // Insurance, hand review and the side bet.
 

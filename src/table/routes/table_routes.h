@@ -38,6 +38,11 @@ std::vector<Route> AllTableRoutes();
 
 // Drops the message while the ready gate is closed.
 Transmit::Callback WhenReady(Transmit::Callback handler);
+// The same for an operation of one of the table's singletons.
+template <class Target>
+Transmit::Callback WhenReady(void (Target::*operation)(const Reply&)) {
+  return WhenReady([operation](const Reply& reply) { (*Target::_instance.*operation)(reply); });
+}
 // Keeps the message until a table is ready.
 Transmit::Callback Deferred(Transmit::Callback handler);
 

@@ -7,6 +7,7 @@
 #include "engine/base/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "table/buy_in/myjifeipai.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
@@ -74,6 +75,8 @@ void PlayInfo::Face(SeatSide side) {
 void PlayInfo::sitCallback() {
   const Ref<GameUIManager> screen = GameUIManager::GetSingleton();
   const Ref<GameManager> model = GameManager::GetSingleton();
+  if (!screen->isEntertainmentRoom && model->roomFirstGetIn)
+    return screen->_mjifenpai->Open(Number());
   const int amount = screen->isEntertainmentRoom ? LeastBuyIn(*model) : kNoAmount;
   NetMngr::Send("g/VMDesktopPlayerSitdownRequest", {Number(), amount});
 }

@@ -1,17 +1,19 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
+#include "table/buy_in/myjifeipai.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/routes/message_manager_game.h"
 #include "table/routes/table_routes.h"
+#include "table/shell/popup_topleft_panel.h"
 
 namespace quorvel {
 namespace {
 
 using namespace table_reply;
 
-void OpenTopUp() {}
+void OpenTopUp() { GameUIManager::GetSingleton()->_mjifenpai->Open(myjifeipai::kTopUp); }
 
 void OnDesktopPlayerSitdownRequest(const Reply& reply) {
   if (ShowRefusal(reply)) return;
@@ -20,7 +22,10 @@ void OnDesktopPlayerSitdownRequest(const Reply& reply) {
   if (reply.Has("leftMoney")) StaticData::gold = reply.RequireInt("leftMoney");
 }
 
-void StandUp() { NetMngr::Send("g/VMDesktopPlayerObRequest"); }
+void StandUp() {
+  NetMngr::Send("g/VMDesktopPlayerObRequest");
+  GameUIManager::GetSingleton()->ptopleftpanel->SetActive(false);
+}
 
 void VMDesktopPlayerCanObRequestCallback(const Reply& reply) {
   if (reply.Text("success") != "1") return StandUp();
