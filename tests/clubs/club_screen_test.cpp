@@ -142,7 +142,7 @@ TEST_F(ClubScreenTest, TheWalletShowsWhatItIsSent) {
   EXPECT_TRUE(Sees("累计已发放"));
 }
 
-TEST_F(ClubScreenTest, TheHallReopensTheClubOfATableButNotForTheNextAccount) {
+TEST_F(ClubScreenTest, TheHallReopensTheClubOfATableButNotAfterARefusalOrSignOut) {
   OpenClub("2");
   Receive("c/getMatch", kRooms);
   Tap("夜局");
@@ -153,6 +153,11 @@ TEST_F(ClubScreenTest, TheHallReopensTheClubOfATableButNotForTheNextAccount) {
   EXPECT_EQ(StaticData::clubId, "");
 
   Receive("c/getMatch", kRooms);
+  Tap("夜局");
+  Receive("g/VMDesktopPlayerEnterRequest", R"({"success": "0", "message": "房间已满"})");
+  Answer("房间已满");
+  EXPECT_EQ(StaticData::clubId, "");
+
   Tap("夜局");
   EnterScene("Login");
   EXPECT_EQ(StaticData::clubId, "");

@@ -1,4 +1,3 @@
-#include "core/shell/static_data.h"
 #include "support/practice_test.h"
 
 namespace quorvel {
@@ -64,8 +63,13 @@ TEST_F(ClubWalkTest, ReadsAClubsTabs) {
   Go("公告");
   EXPECT_TRUE(Sees("本周六友谊赛"));
   Shot("clubs/announcements");
+  Go("本周六友谊赛");
+  EXPECT_TRUE(Sees("前三名可获得钻石奖励"));
+  Back();
   Go("战绩");
   Shot("clubs/records");
+  Go("奥马哈练习局");
+  EXPECT_TRUE(Locate("/ScoreDetailTopPanel"));
 }
 
 TEST_F(ClubWalkTest, ShowsTheDetailToAManagerAndAMember) {

@@ -4,6 +4,8 @@
 #include "clubs/club_row.h"
 #include "clubs/main/club_panel.h"
 #include "engine/ui/image.h"
+#include "hall/hall_manager.h"
+#include "records/notices/notice_content_top_panel.h"
 #include "uikit/list/room_texts.h"
 #include "uikit/list/row_actions.h"
 #include "uikit/style/ui_text_compat.h"
@@ -11,13 +13,17 @@
 namespace quorvel {
 namespace {
 
+constexpr const char* kClubNotice = "2";
+
 // An announcement's title. A tap opens its text.
 class AnnouncementItem : public ClubRow {
   void SetInfo(const Reply& notice) override {
     Write("GongGaoText", notice.TextOr("title"));
     Write("TimeText", notice.TextOr("time"));
     LoadPicture("Head", notice.TextOr("iconUrl"));
-    // OnTap("", [id = notice.TextOr("id")] { OpenAnnouncement(id); });
+    OnTap("", [id = notice.TextOr("id")] {
+      HallManager::singleton->noticeContentTopPanel->Open(kClubNotice, id);
+    });
   }
 };
 

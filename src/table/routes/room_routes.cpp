@@ -18,6 +18,7 @@ void GoToHall() { StaticFunction::ChangeScene("Main"); }
 
 void OnDesktopPlayerEnterRequest(const Reply& reply) {
   if (reply.TextOr("success", "0") != "0") return StaticFunction::ChangeScene("Game");
+  StaticData::clubId.clear();  // there is no table to come back from
   Waitting::SafeHide();
   PopupCommon::Show(reply.TextOr("message", "无法进入房间"));
 }
