@@ -41,7 +41,7 @@ void HallManager::OnCreate() {
 
   FindRecordScreens();
 
-  // FindPersonalScreens();
+  FindPersonalScreens();
 
   // FindShopScreens();
 

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "hall/create/create_game_popup.h"
+#include "personal/profile/name_top_panel.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,10 @@ void OnGetUpdatePar(const Reply& reply) {
   }
   if (reply.Is("type", "4")) TakeBlindLevels(reply);
 
-  // Type "3", the price of a new nickname: NameTopPanel::SetData.
+  if (reply.Is("type", "3")) {
+    HallManager::singleton->nameTopPanel->SetData(reply.Text("par"),
+                                                  std::to_string(StaticData::diamond));
+  }
 
   // Type "5", the price of more time at a table: ManagerSetPopup::SetData.
 }
@@ -71,7 +75,7 @@ void MessageManagerMain::AddListen() {
 
   ListenToRecords();
 
-  // ListenToPersonal();
+  ListenToPersonal();
 
   // ListenToShop();
 }

@@ -1,0 +1,102 @@
+#include "core/net/net_mngr.h"
+#include "core/shell/planes/plane_manager.h"
+#include "core/shell/popups/popup_common.h"
+#include "core/shell/static_data.h"
+#include "hall/message_manager_main.h"
+#include "personal/centre/personal_center_bottom_panel.h"
+#include "personal/profile/name_top_panel.h"
+#include "personal/profile/personal_info_top_panel.h"
+#include "personal/profile/select_photo_popup.h"
+#include "personal/profile/select_sex_popup.h"
+#include "personal/profile/signature_top_panel.h"
+#include "personal/services/services_top_panel.h"
+#include "personal/settings/agreement_top_panel.h"
+#include "personal/settings/set_login_password_popup.h"
+
+namespace quorvel {
+namespace {
+
+HallManager& Hall() { return *HallManager::GetSingleton(); }
+
+void ShowThenClose(std::string_view message, const Ref<BasePlane>& screen) {
+  PopupCommon::Show(message, screen, [screen] { screen->Close(); });
+}
+
+// The table's shop pages ask for the record too.
+void OnGetPlayerInfo(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  if (!HallManager::singleton) return PersonalCenterBottomPanel::RememberRecord(reply);
+  Hall().personalCenterBottomPanel->SetData(reply);
+}
+
+void OnModifierName(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  if (const std::string name = reply.TextOr("name"); !name.empty()) {
+    StaticData::username = name;
+    Hall().personalInfoTopPanel->SetName(name);
+    Hall().personalCenterBottomPanel->SetName(name);
+  }
+  ShowThenClose(reply.Message(), Hall().nameTopPanel);
+}
+
+void OnModifierSex(const Reply& reply) {
+  PopupCommon::ShowReply(reply);
+  if (!reply.Succeeded()) return;
+  Hall().selectSexPopup->Close();
+  Hall().personalInfoTopPanel->SetSex(reply.Text("sex"));
+}
+
+void OnModifierSignature(const Reply& reply) {
+  PopupCommon::ShowReply(reply);
+  if (!reply.Succeeded()) return;
+  Hall().signatureTopPanel->ModifierSignatureFinished();
+  Hall().personalInfoTopPanel->SetSignature(reply.Text("str"));
+}
+
+void OnUpdateHead(const Reply& reply) {
+  if (!reply.Has("success")) return;
+  if (!reply.Succeeded()) return PopupCommon::ShowReply(reply, "修改头像失败");
+  const std::string url = reply.TextOr("url");
+  if (!url.empty()) StaticData::url = url;
+  const std::string message = reply.Message().empty() ? "修改成功" : reply.Message();
+  if (!HallManager::singleton) return PopupCommon::Show(message);
+  if (!url.empty()) {
+    Hall().personalInfoTopPanel->LoadHead(url);
+    Hall().personalCenterBottomPanel->LoadHead(url);
+  }
+  ShowThenClose(message, Hall().selectPhotoPopup);
+}
+
+// Binding a phone is switched off: no screen asks for this reply.
+void OnBlindPhone(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  PopupCommon::Show(reply.Message(), HallManager::singleton,
+                    [top = Hall().planeManager->TopPlane()] {
+                      if (top) top->Close();
+                      NetMngr::Send("g/QDGetPlayerInfo");
+                    });
+}
+
+void OnSendAgreement(const Reply& reply) {
+  if (MessageManagerMain::Accept(reply)) ShowThenClose(reply.Message(), Hall().agreementTopPanel);
+}
+
+}  // namespace
+
+void MessageManagerMain::ListenToPersonal() {
+  const Route routes[] = {
+      {"g/QDGetPlayerInfo", OnGetPlayerInfo},
+      {"g/QDModifierName", OnModifierName},
+      {"g/QDModifierSex", OnModifierSex},
+      {"g/QDModifierSignature", OnModifierSignature},
+      {"g/QDUpdateHead", OnUpdateHead},
+      {"g/QDBlindPhone", OnBlindPhone},
+      {"g/QDSetPassword", SetLoginPasswordPopup::OnServerResult},
+      {"g/QDGetServices",
+       ToScreen(&HallManager::servicesTopPanel, &ServicesTopPanel::SetServicesFinished)},
+      {"g/QDSendAgreement", OnSendAgreement},
+  };
+  NetMngr::AddListeners(routes);
+}
+
+}  // namespace quorvel

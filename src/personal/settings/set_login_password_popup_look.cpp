@@ -1,0 +1,90 @@
+#include "engine/ui/builder.h"
+#include "engine/ui/widgets.h"
+#include "personal/settings/set_login_password_popup.h"
+
+namespace quorvel {
+namespace {
+
+// What differs between the two dialogs. Heights count from the panel's centre.
+struct Form {
+  const char* title;
+  const char* hint;
+  const char* confirmPlaceholder;
+  float panelHeight;
+  float titleY, hintY, passwordY, confirmY, tipY, buttonsY;
+};
+
+constexpr Form kChangeForm{"修改登录密码",
+                           "修改后请用新密码登录；第三方登录仍可用",
+                           "请再次输入新密码",
+                           520,
+                           210,
+                           160,
+                           20,
+                           -50,
+                           -110,
+                           -180};
+constexpr Form kSetForm{"设置登录密码",
+                        "设置后可用用户ID+密码登录；也可继续用第三方登录",
+                        "请再次输入密码",
+                        420,
+                        160,
+                        110,
+                        40,
+                        -40,
+                        -100,
+                        -160};
+
+constexpr float kOldPasswordY = 90;
+constexpr float kRadius = 12;
+
+Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const char* text, int size,
+                    Color color) {
+  const Ref<Label> label =
+      Build(panel, name).Centered({0, y}, {500, 48}).AsLabel(text, size, color);
+  label->SetWide(WideText::Wrap);
+  return label;
+}
+
+Ref<InputField> AddField(const Ref<Node>& panel, const char* name, float y,
+                         const char* placeholder) {
+  const Ref<InputField> field = Build(panel, name)
+                                    .Centered({0, y}, {440, 56})
+                                    .AsInputField(placeholder, 28, {0.2f, 0.22f, 0.26f}, kRadius);
+  field->SetMasked(true);
+  field->TextLabel()->SetColor(kWhite);
+  field->Placeholder()->SetFontSize(26);
+  field->Placeholder()->SetColor(kWhite.WithAlpha(0.35f));
+  for (const Ref<Node>& label : field->node->Children()) label->Stretch({16, 4, 16, 4});
+  return field;
+}
+
+Ref<Button> AddButton(const Ref<Node>& panel, const char* name, Vec2 position, const char* caption,
+                      Color color) {
+  return Build(panel, name)
+      .Centered(position, {180, 56})
+      .AsButton(caption, 28, kWhite, color, kRadius);
+}
+
+}  // namespace
+
+void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
+  const Form& form = changeMode ? kChangeForm : kSetForm;
+  root = Build(canvas, "SetLoginPassword").AsImage(kBlack.WithAlpha(0.65f))->node;
+  const Ref<Node> panel = Build(root, "Panel")
+                              .Centered({}, {560, form.panelHeight})
+                              .AsImage({0.12f, 0.14f, 0.16f, 0.98f}, 2 * kRadius)
+                              ->node;
+  AddLabel(panel, "Title", form.titleY, form.title, 36, {1, 0.9f, 0.7f});
+  AddLabel(panel, "Hint", form.hintY, form.hint, 22, {0.75f, 0.75f, 0.75f});
+  if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
+  pwdInput = AddField(panel, "New", form.passwordY, "请输入新密码(6~32位)");
+  confirmInput = AddField(panel, "Repeat", form.confirmY, form.confirmPlaceholder);
+  tip = AddLabel(panel, "Tip", form.tipY, "", 22, {1, 0.45f, 0.4f});
+  AddButton(panel, "Ok", {-110, form.buttonsY}, "确定", {0.55f, 0.45f, 0.25f})
+      ->onClick.Connect(this, &SetLoginPasswordPopup::OnSubmit);
+  AddButton(panel, "Cancel", {110, form.buttonsY}, "取消", {0.28f, 0.3f, 0.34f})
+      ->onClick.Connect(this, &SetLoginPasswordPopup::Close);
+}
+
+}  // namespace quorvel
