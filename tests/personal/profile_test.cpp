@@ -74,10 +74,10 @@ TEST_F(ProfileTest, EditsReachThePageAndThenTheTab) {
 TEST_F(ProfileTest, ANicknameIsCheckedTrimmedAndPaidFor) {
   OpenProfile();
   Tap("/Name/RowHit");
-  Until("首次更改昵称免费");
+  Shot("personal/name");
+  EXPECT_TRUE(Sees("首次更改昵称免费"));
   EXPECT_EQ(TextAt("/Balance/Value"), "5000");
   EXPECT_TRUE(Sees("4/12"));
-  Shot("personal/name");
   const int cost = std::stoi(TextAt("/Cost/Value"));
 
   const std::pair<const char*, const char*> refusals[] = {
