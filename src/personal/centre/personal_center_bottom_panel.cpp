@@ -1,6 +1,7 @@
 #include "personal/centre/personal_center_bottom_panel.h"
 
 #include "clubs/club_manager.h"
+#include "clubs/share/erweima_share_popup.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
 #include "core/shell/planes/plane_manager.h"
@@ -10,29 +11,43 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/widgets.h"
 #include "hall/hall_manager.h"
+#include "personal/profile/personal_info_top_panel.h"
+#include "personal/services/services_top_panel.h"
+#include "personal/settings/setting_top_panel.h"
+#include "records/friends/friend_top_panel.h"
+#include "records/games/score_bottom_panel.h"
+#include "records/hands/my_pai_pu_top_panel.h"
+#include "records/statistics/my_data_top_panel.h"
 #include "uikit/style/ui_text_compat.h"
 #include "uikit/widgets/circle_image.h"
 
 namespace quorvel {
 namespace {
 
-// Each button, and the top plane that it opens.
-constexpr std::pair<const char*, const char*> kMenu[] = {
-    {"modificationBtn", "PersonalInfoTopPanel"},
-    {"diamondBtn", "ShopDiamondTopPanel"},
-    {"goldBtn", "ShopGoldTopPanel"},
-    {"myData", "MyDataTopPanel"},
-    {"myScore", "ScoreBottomPanel"},
-    {"myPai", "MyPaiPuTopPanel"},
-    {"friend", "FriendTopPanel"},
-    {"serives", "ServicesTopPanel"},
-    {"setting", "SettingTopPanel"},
-};
-
-void Open(std::string_view screen) {
-  const Ref<HallManager> hall = HallManager::GetSingleton();
-  hall->planeManager->AddTopPlane(hall->node->FindDeep(screen)->Get<BasePlane>());
+// Opens one of the hall's screens as a top plane.
+template <auto kScreen>
+void Open() {
+  HallManager& hall = *HallManager::GetSingleton();
+  hall.planeManager->AddTopPlane(hall.*kScreen);
 }
+
+void OpenByName(std::string_view screen) {
+  const Ref<HallManager> hall = HallManager::GetSingleton();
+  hall->planeManager->AddTopPlane(hall->containerTop->Find<BasePlane>(screen));
+}
+
+constexpr std::pair<const char*, void (*)()> kMenu[] = {
+    {"modificationBtn", Open<&HallManager::personalInfoTopPanel>},
+    {"Balances/diamondBtn", [] { OpenByName("ShopDiamondTopPanel"); }},
+    {"Balances/goldBtn", [] { OpenByName("ShopGoldTopPanel"); }},
+    {"Play/myData", Open<&HallManager::myDataTopPanel>},
+    {"Play/myScore", Open<&HallManager::scoreBottomPanel>},
+    {"Play/myPai", Open<&HallManager::myPaiPuTopPanel>},
+    {"Play/friend", Open<&HallManager::friendTopPanel>},
+    {"Service/share", [] { ClubManager::GetSingleton()->erweimaPopup->ShowView(); }},
+    {"Service/serives", Open<&HallManager::servicesTopPanel>},
+    {"Service/setting", Open<&HallManager::settingTopPanel>},
+};
 
 }  // namespace
 
@@ -50,17 +65,7 @@ void PersonalCenterBottomPanel::OnCreate() {
   gold = content->Child<Label>("Balances/goldBtn/Amount");
   UiTextCompat::StyleBalanceLabel(diamond);
   UiTextCompat::StyleBalanceLabel(gold);
-  BindMenu(content);
-}
-
-void PersonalCenterBottomPanel::BindMenu(const Ref<Node>& content) {
-  const auto bind = [&](std::string_view button, std::function<void()> action) {
-    content->FindDeep(button)->Get<Button>()->onClick.Connect(this, std::move(action));
-  };
-  for (const auto& entry : kMenu) bind(entry.first, [&entry] { Open(entry.second); });
-  bind("share", [] {
-    ClubManager::GetSingleton()->containerPopup->Child<BasePopup>("erweimaSharePopup")->ShowView();
-  });
+  for (const auto& [path, open] : kMenu) content->Child<Button>(path)->onClick.Connect(this, open);
 }
 
 void PersonalCenterBottomPanel::OnAddStart() { TouchMove::ClearActions(); }
@@ -108,7 +113,7 @@ void PersonalCenterBottomPanel::AdviseOnPassword(bool hasPassword) {
   if (hasPassword || isDue) preferences.SetInt("needSetPasswordTip", 0);
   if (hasPassword || !isDue) return;
   PopupCommon::Confirm("建议在「设置」中设置登录密码，下次可用用户ID直接登录", this,
-                       [] { Open("SettingTopPanel"); });
+                       Open<&HallManager::settingTopPanel>);
 }
 
 }  // namespace quorvel

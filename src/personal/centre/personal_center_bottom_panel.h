@@ -27,7 +27,6 @@ class PersonalCenterBottomPanel : public BasePlane {
   void OnCreate() override;
   void OnAddStart() override;
   void OnAddComplete() override;
-  void BindMenu(const Ref<Node>& content);
   void AdviseOnPassword(bool hasPassword);
 
   Ref<Label> playerName;
