@@ -62,7 +62,7 @@ TEST_F(PracticeRecordsTest, OneAccountsFriendRequestIsAcceptedByAnother) {
   Search("100001");
   Shot("records/add_friend");
   Go("添加");
-  Fill("/sendInfo", "一起打牌吧");
+  Fill("/sendInfo", "我是老同学");
   EXPECT_TRUE(Sees("5/20"));
   Shot("records/friend_request_form");
   Go("发送");
@@ -74,11 +74,11 @@ TEST_F(PracticeRecordsTest, OneAccountsFriendRequestIsAcceptedByAnother) {
   Go("/BottomToggleGroup/Messages");
   Go("/MyMsg");
   Go("好友请求");
-  EXPECT_EQ(List()->GetDatas().front().Text("Msg"), "一起打牌吧");
+  EXPECT_EQ(List()->GetDatas().front().Text("Msg"), "我是老同学");
   TapAt(List()->node->CanvasRect().max - Vec2{110, 160});
   Wait(0.6);
   Go("确定");
-  EXPECT_FALSE(Sees("一起打牌吧"));
+  EXPECT_FALSE(Sees("我是老同学"));
   Back();
 
   Open("我的好友");

@@ -157,7 +157,7 @@ TEST_F(PracticeRecordsTest, FromTheGamesDownToOneHand) {
   Go("本局数据");
   Shot("records/detail_figures", 2);
   Go("/detail1");
-  EXPECT_TRUE(Sees("盈利最多手牌"));
+  EXPECT_EQ(TextAt("/Header"), "盈利最多手牌");
   Shot("records/review");
   ScrollTo("赔付");
   Shot("records/review_insurance");
