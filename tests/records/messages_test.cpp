@@ -68,7 +68,8 @@ TEST_F(RecordsTest, AnAnsweredRequestReloadsItsTab) {
 }
 
 TEST_F(RecordsTest, AfterAnAnswerAtTheTableAPullReloadsTheBuyIns) {
-  constexpr const char* kPage = R"("type":1,"allPage":2,"msglist":[{"id":4,"name":"甲"}])";
+  constexpr const char* kPage = R"("type":1,"allPage":2,"msglist":[
+      {"id":4,"title":"周五夜局","name":"老船长","url":"sys_head_24","chouma":1000}])";
   EnterScene("Game");
   Waitting::SafeHide();
   GameUIManager::GetSingleton()->node->GetInChildren<Controlbtns>()->SetClubRoom(true);
@@ -84,6 +85,7 @@ TEST_F(RecordsTest, AfterAnAnswerAtTheTableAPullReloadsTheBuyIns) {
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(g/QDGetPaiMessage ["1",1,10])"));
   Succeed("g/QDGetPaiMessage", kPage);
   EXPECT_EQ(List()->DataLength(), 1);
+  Shot("records/buy_ins_at_table");
   Go("/PaiMsgTopPanel/TitleBar/Back");
   EXPECT_FALSE(Sees("待我审批"));
 }

@@ -34,7 +34,6 @@ TEST_F(PlayedHandTest, IsFoundInTheRecordsReviewedAndReplayed) {
   Go("第1手(盈利最多牌型)");
   Until("牌局回放");
   Until([] { return CardsAt(SeatPart(2, "")) == std::vector<std::string>{"113", "413"}; }, 60);
-  Shot("records/replay", 3);
   Tap("返回大厅");
   Until("快速牌局");
   EXPECT_THAT(TakeComplaints(), IsEmpty());

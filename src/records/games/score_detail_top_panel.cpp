@@ -4,6 +4,7 @@
 #include "core/shell/planes/plane_manager.h"
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "hall/hall_manager.h"
 #include "records/common/record_texts.h"
@@ -16,6 +17,16 @@ namespace quorvel {
 namespace {
 
 enum Tab { kGameTab, kFiguresTab };
+
+constexpr struct {
+  std::string_view path;
+  std::string_view pictureKey;
+  std::string_view nameKey;
+} kTitles[] = {
+    {"Titles/mvp", "mvpUrl", "mvpname"},
+    {"Titles/fish", "fishUrl", "fishname"},
+    {"Titles/rich", "richUrl", "richname"},
+};
 
 constexpr Ring kRings[] = {
     {"Rates/Entry", "ruChi", "入池率"},
@@ -70,7 +81,10 @@ void ScoreDetailTopPanel::Open(std::string recordId) {
   HallManager::singleton->planeManager->AddTopPlane(this);
 }
 
-void ScoreDetailTopPanel::OnAddStart() { tabs->Select(kGameTab); }
+void ScoreDetailTopPanel::OnAddStart() {
+  tabs->Select(kGameTab);
+  Child<ScrollView>("Game")->ScrollTo(0);
+}
 
 void ScoreDetailTopPanel::OnAddComplete() { NetMngr::Send("g/QDGetGameRecordDetail", {id}); }
 
@@ -81,10 +95,10 @@ void ScoreDetailTopPanel::ShowTab(int tab) {
 }
 
 void ScoreDetailTopPanel::SetData(const Reply& reply) {
-  for (const std::string title : {"mvp", "fish", "rich"}) {
-    const ReplyView player{game->Child("Titles/" + title), reply};
-    player.Picture("Icon", title + "Url");
-    player.Text("Name", title + "name");
+  for (const auto& title : kTitles) {
+    const ReplyView player{game->Child(title.path), reply};
+    player.Picture("Icon", title.pictureKey);
+    player.Text("Name", title.nameKey);
   }
   const ReplyView facts{game->Child("Facts"), reply};
   facts.Text("Creator", "createrName", "创建者:");
