@@ -1,0 +1,27 @@
+#include "table_features/guess/bet_item.h"
+
+#include "engine/ui/label.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Color kLightGold = Color::Rgb(255, 218, 154);
+
+}  // namespace
+
+QUORVEL_COMPONENT(BetItem);
+
+void BetItem::OnCreate() {
+  caption = Child<Label>("btn/Text");
+  select = Child("btn/select");
+  // A stake has only the one text.
+  t = Find("odds") ? Child<Label>("odds") : caption;
+  SetSelected(false);
+}
+
+void BetItem::SetSelected(bool selected) {
+  select->SetActive(selected);
+  caption->SetColor(selected ? kBlack : kLightGold);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,110 @@
+#include "table_features/insurance/insurance_info.h"
+
+#include <fmt/core.h>
+
+#include "core/net/net_mngr.h"
+#include "core/shell/planes/plane_manager.h"
+#include "device/pictures/show_picture.h"
+#include "engine/base/numbers.h"
+#include "engine/ui/widgets.h"
+#include "table/game_ui_manager.h"
+#include "table_features/insurance/insurance_panel.h"
+#include "uikit/widgets/circle_image.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double kBriefSeconds = 2;
+
+std::string Figure(const Reply& push, std::string_view key) { return EscapeMarkup(push.Text(key)); }
+
+}  // namespace
+
+QUORVEL_COMPONENT(InsuranceInfo);
+
+void InsuranceInfo::OnCreate() {
+  openBtn = Child<Button>("Image/Open");
+  icon = Child<CircleImage>("Image/head");
+  playerName = Child<Label>("Image/name");
+  message = Child<Label>("Image/message");
+  OnTap("Image/Open", &InsuranceInfo::OpenMirror);
+}
+
+void InsuranceInfo::OnFrame() {
+  if (!isStart) return;
+  timer -= Clock::Delta();
+  ShowSecondsLeft();
+  if (timer <= 0) HideView();
+}
+
+void InsuranceInfo::HideView(Callback<> onComplete) {
+  isStart = false;
+  wait.Stop();
+  if (IsOpen() && IsAnimating()) SetActive(false);
+  BasePopup::HideView(std::move(onComplete));
+}
+
+void InsuranceInfo::BeginNotice(bool isCountdown) {
+  wait.Stop();
+  isStart = isCountdown;
+  openBtn->SetActive(isCountdown);
+  FinishHiding();
+  ShowView();
+}
+
+void InsuranceInfo::SetData(const Reply& buyer) {
+  ShowPlayer(buyer);
+  ShowCountdown(ParseFloat(buyer.Text("time")).value_or(0));
+}
+
+void InsuranceInfo::ShowCountdown(float seconds) {
+  timer = seconds;
+  BeginNotice(true);
+  ShowSecondsLeft();
+}
+
+void InsuranceInfo::SetLaterData(const Reply& purchase) {
+  ShowBriefly(fmt::format(
+      "已购买{}张 outs，投保<color=#FFCF33FF>{}</color>，预计赔付<color=#FFCF33FF>{}</color>",
+      Figure(purchase, "count"), Figure(purchase, "toubaoe"), Figure(purchase, "odds")));
+}
+
+void InsuranceInfo::setInfo(const Reply& result) {
+  if (result.Is("type", "0")) {
+    ShowPlayer(result);
+    ShowBriefly(fmt::format("玩家被反超，获得保险赔付：<color=#FFBC5AFF>{}</color>",
+                            Figure(result, "odds")));
+  } else if (result.Is("type", "1")) {
+    ShowPlayer(result);
+    ShowBriefly(
+        fmt::format("底池：<color=#FFBC5AFF>{}</color> \n 扣除保费：<color=#FFBC5AFF>{}</color>",
+                    Figure(result, "dichi"), Figure(result, "baofei")));
+  } else {
+    BeginNotice(false);
+  }
+}
+
+void InsuranceInfo::ShowPlayer(const Reply& player) {
+  ShowPicture(icon, player.TextOr("url"));
+  playerName->SetText(player.Text("name"));
+}
+
+void InsuranceInfo::ShowBriefly(std::string_view text) {
+  message->SetText(text);
+  BeginNotice(false);
+  wait = After(kBriefSeconds, [this] { HideView(); });
+}
+
+void InsuranceInfo::ShowSecondsLeft() {
+  message->SetText(fmt::format("玩家购买保险中<color=#FFCF33FF>{}s</color>", ToInt(timer)));
+}
+
+void InsuranceInfo::OpenMirror() {
+  const Ref<GameUIManager> screen = GameUIManager::GetSingleton();
+  HideView();
+  screen->insurancePanel->StartWatching(timer);
+  screen->planeManager->AddTopPlane(screen->insurancePanel);
+  NetMngr::Send("g/QDGetInsuranceInitData");
+}
+
+}  // namespace quorvel
