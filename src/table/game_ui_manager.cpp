@@ -40,6 +40,8 @@ void GameUIManager::OnCreate() {
   FindControls();
 
   // Insurance, hand review and the side bet.
+  FindInsurancePanels();
+  FindReviewAndGuessPanels();
 
   // Administration, preferences and the side menu.
 

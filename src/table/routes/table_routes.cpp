@@ -15,6 +15,9 @@ std::vector<Route> AllTableRoutes() {
       ActionBarRoutes(), BuyInRoutes(), ButtonBarRoutes(),
 
       // Insurance, hand review and the side bet.
+      InsuranceRoutes(),
+      ReviewRoutes(),
+      GuessRoutes(),
 
       // Administration.
   };
