@@ -99,6 +99,8 @@ class GameUIManager : public Component {
   void showDashang(std::string_view cost);
   // Opens the current record.
   void LeftPanel();
+  // Offers the review after a hand, in an entertainment room only.
+  void ShowHandPaiPuEntry(std::string_view tip);
 
   static inline Ref<GameUIManager> _instance;
 

@@ -4,6 +4,9 @@
 #include "records/messages/pai_msg_top_panel.h"
 #include "table/game_ui_manager.h"
 #include "table/shell/popup_topleft_panel.h"
+#include "table_features/guess/guess_hand_popup.h"
+#include "table_features/guess/guess_record_panel.h"
+#include "table_features/review/game_review_panel.h"
 
 namespace quorvel {
 namespace {
@@ -17,6 +20,9 @@ QUORVEL_COMPONENT(Controlbtns);
 void Controlbtns::OnCreate() {
   OnTap("SystemBtn", [] { Screen()->ptopleftpanel->SetActive(true); });
   OnTap("store", [] { Screen()->shopInGame->SetActive(true); });
+  OnTap("review", [] { Screen()->gameReviewPanel->Open(); });
+  OnTap("guessBtn", [] { Screen()->guessHandPopup->Open(); });
+  OnTap("guessCard", [] { Screen()->guessRecordPanel->Open(); });
   OnTap("msgBtn", [] { Screen()->planeManager->AddTopPlane(Screen()->paiMsgTopPanel); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/net/net_mngr.h"
 #include "table/buy_in/myjifeipai.h"
 #include "table/game_ui_manager.h"
+#include "table_features/insurance/insurance_rule_popup.h"
 
 namespace quorvel {
 namespace {
@@ -20,6 +21,7 @@ void PopupTopleftPanel::OnCreate() {
   AddEntry("bg/tuichu", [] { NetMngr::Send("g/VMDesktopPlayerLeaveRequest"); });
   AddEntry("bg/liuzhuo", [] { NetMngr::Send("g/startUpKeeySeat"); });
   AddEntry("bg/tuoguan", [] { NetMngr::Send("g/tuoGuan", {true}); });
+  AddEntry("bg/rule", [] { Screen()->insuranceRulePopup->ShowView(); });
   AddEntry("bg/buchong", [] { Screen()->_mjifenpai->Open(myjifeipai::kTopUp); });
 }
 
