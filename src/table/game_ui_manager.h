@@ -178,6 +178,7 @@ class GameUIManager : public Component {
 
   Routine SendRoomReadyNextFrame();
   void ShowGameType();
+  void ChooseInsuranceRules();
   void ChooseSeatLayout(std::string_view playCount);
   void ShowRoomLabels(const Reply& room);
   void RestartClock(const Reply& push);

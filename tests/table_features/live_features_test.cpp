@@ -1,9 +1,7 @@
 #include "core/net/net_mngr.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/stage.h"
 #include "practice_server/core/local_client.h"
-#include "practice_server/table/tables.h"
-#include "support/practice_test.h"
+#include "support/table_test.h"
 
 namespace quorvel {
 namespace {
@@ -13,38 +11,28 @@ using practice::poker::Move;
 
 // The client is demo, and demo2 plays beside it. In the first hand seat 0 has aces against a bot's
 // kings, and the turn is a king.
-class LiveFeaturesTest : public PracticeTest {
+class LiveFeaturesTest : public TableTest {
  protected:
   LiveFeaturesTest() {
     Platform::Preferences().SetInt("qv_ins_guide_seen", 1);
-    table.SetBots({{1, 1000}});
-    table.Rig({.button = 0,
-               .holes = {{0, "As Ad"}, {1, "Ks Kd"}},
-               .board = "2h 7c 9d Kh 4s",
-               .moves = {{1, {{Move::kCall}}}}});
-    SignIn();
-    NetMngr::Send("g/VMDesktopPlayerEnterRequest", {room.id});
-    Until([] { return Stage::Get().SceneName() == "Game"; });
-    Wait(1);
-    other.Call("g/VMDesktopPlayerEnterRequest", {room.id});
+    EnterRoom({.smallBlind = 5, .seats = 6, .insurance = true}, {{1, 1000}});
+    Dealer().Rig({.button = 0,
+                  .holes = {{0, "As Ad"}, {1, "Ks Kd"}},
+                  .board = "2h 7c 9d Kh 4s",
+                  .moves = {{1, {{Move::kCall}}}}});
+    other.Call("g/VMDesktopPlayerEnterRequest", {roomId});
     other.Call("g/vmSendtoal");
   }
 
   void AwaitFirstTurn() {
-    Until([this] { return table.CurrentHand() && table.CurrentHand()->Awaits(0); }, 20);
+    Until([this] { return Dealer().CurrentHand() && Dealer().CurrentHand()->Awaits(0); }, 20);
   }
 
   LocalClient other{World(), "demo2"};
-  practice::Room& room =
-      World().rooms.Open({.name = "保险局",
-                          .owner = other.user,
-                          .rules = {.smallBlind = 5, .seats = 6, .insurance = true},
-                          .state = practice::RoomState::kRunning});
-  practice::Table& table = World().Get<practice::Tables>().Of(room.id);
 };
 
 TEST_F(LiveFeaturesTest, TheClientBuysInsuranceIsPaidAndReviewsTheHand) {
-  NetMngr::Send("g/VMDesktopPlayerSitdownRequest", {0, 1000});
+  SitDown(0, 1000);
   AwaitFirstTurn();
   NetMngr::Send("g/VMJiaZhuGengzhu", {2, "-1"});
   Until("反超牌2/2", 20);
@@ -56,8 +44,8 @@ TEST_F(LiveFeaturesTest, TheClientBuysInsuranceIsPaidAndReviewsTheHand) {
   Tap("/BuyBtn");
   Until("玩家被反超，获得保险赔付：1001", 10);
   Shot("table_features/insurance_payout");
-  Until([this] { return !table.CurrentHand(); }, 40);
-  EXPECT_EQ(table.ChipsAt(0), 1001);
+  Until([this] { return !Dealer().CurrentHand(); }, 40);
+  EXPECT_EQ(Dealer().ChipsAt(0), 1001);
 
   Tap("/Controlbtns/review");
   Until("投保:53");
@@ -97,15 +85,15 @@ TEST_F(LiveFeaturesTest, TheRulesShowTheServersOdds) {
 }
 
 TEST_F(LiveFeaturesTest, ARightGuessIsPaidAndRecorded) {
-  table.SetBots({});
-  NetMngr::Send("g/VMDesktopPlayerSitdownRequest", {0, 1000});
+  Dealer().SetBots({});
+  SitDown(0, 1000);
   Tap("/Controlbtns/guessBtn");
   Tap("一对A");
   Tap("/betCoinContent/0/btn");
   Shot("table_features/guess");
   Tap("确认");
   Wait(0.2);
-  table.SetBots({{1, 1000}});
+  Dealer().SetBots({{1, 1000}});
   AwaitFirstTurn();
   NetMngr::Send("g/VMFold");
   Until(std::to_string(1000 - 5 - 10 + 2099), 20);

@@ -11,6 +11,7 @@
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/seats/play_info.h"
+#include "table_features/review/hand_pai_pu_entry_ui.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -44,6 +45,7 @@ void GameUIManager::FindPots() {
 }
 
 void GameUIManager::GameStart(const Reply& push) {
+  HandPaiPuEntryUi::Hide(node);
   GameManager::GetSingleton()->isGetGonggongPai = false;
   Paicontrol::GetInstance()->MfaPai(push);
 }

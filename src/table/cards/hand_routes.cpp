@@ -13,7 +13,7 @@ void HandsCaresBiggest(const Reply& push) {
 
 void smallRoundEndTurn(const Reply& push) {
   Paicontrol::GetInstance()->SmallRoundOver();
-  (void)push;
+  GameUIManager::GetSingleton()->ShowHandPaiPuEntry(push.TextOr("tip"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void GameUIManager::FindRoomLabels() {
   insurance = Child<Label>("BgInfo/Insurance");
   gameTypeImage = Child<Image>("bg/Image");
   ShowGameType();
+  ChooseInsuranceRules();
 
   playerHeadTrans = Child("playerHead");
   LegacyAnimFix::Prepare(playerHeadTrans);

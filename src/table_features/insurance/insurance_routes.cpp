@@ -15,6 +15,8 @@ using table_reply::Ignore;
 using table_reply::ShowDialog;
 using table_reply::ShowToast;
 
+constexpr int kShortDeck = 2;
+
 // The outcomes of "<InsuranceTip>" that need no more than a toast, by type.
 constexpr std::pair<std::string_view, std::string_view> kOutcomeToasts[] = {
     {"2", "风险无需控制，继续发牌"},       {"3", "多名玩家领先，直接发牌"},
@@ -97,7 +99,12 @@ void OngetPeilv(const Reply& reply) {
 void GameUIManager::FindInsurancePanels() {
   insurancePanel = Child<InsurancePanel>("InsurancePanel");
   insuranceInfoPopup = Child<InsuranceInfo>("InsuranceInfo");
-  insuranceRulePopup = Child<InsuranceRulePopup>("InsuranceRulePopup");
+  ChooseInsuranceRules();
+}
+
+void GameUIManager::ChooseInsuranceRules() {
+  insuranceRulePopup = Child<InsuranceRulePopup>(gameType == kShortDeck ? "InsuranceRulePopup2"
+                                                                        : "InsuranceRulePopup");
 }
 
 std::vector<Route> InsuranceRoutes() {
