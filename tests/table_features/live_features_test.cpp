@@ -63,7 +63,8 @@ TEST_F(LiveFeaturesTest, TheClientWatchesAnotherPlayerBuy) {
   Until("反超牌2/2");
 
   other.Call("g/QDSyncInsurance", {"313", "40", "1548", "40", "38.7", "25", "51"});
-  Until("反超牌1/2");
+  Wait(0.5);
+  EXPECT_TRUE(Sees("反超牌1/2"));
   EXPECT_EQ(TextAt("/peifu/Text"), "1548");
   Shot("table_features/insurance_mirror");
 

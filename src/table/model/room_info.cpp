@@ -22,7 +22,6 @@ void GameUIManager::FindRoomLabels() {
   insurance = Child<Label>("BgInfo/Insurance");
   gameTypeImage = Child<Image>("bg/Image");
   ShowGameType();
-  ChooseInsuranceRules();
 
   playerHeadTrans = Child("playerHead");
   LegacyAnimFix::Prepare(playerHeadTrans);
@@ -31,6 +30,7 @@ void GameUIManager::FindRoomLabels() {
 
 void GameUIManager::setRoomInfo(const Reply& room) {
   gameType = room.RequireInt("gameType");
+  ChooseInsuranceRules();
   ShowGameType();
   Paicontrol::GetInstance()->setMyArea(gameType);
 

@@ -154,6 +154,7 @@ void InsurancePanel::ReSetInsurancePanel(bool asBuyer) {
   cardPos.clear();
   fanchaopaiContent->DestroyChildren();
   zhuipingpaiContent->DestroyChildren();
+  for (const Ref<ScrollView>& view : node->GetAllInChildren<ScrollView>()) view->ScrollTo(0);
   ShowOutCounts();
   isAllSe.clear();
 
@@ -176,7 +177,9 @@ void InsurancePanel::ShowTrailingPlayers(const std::vector<Reply>& players) {
   luohouwanjiaContent->DestroyChildren();
   luohouwanjiaText->SetText(fmt::format("落后玩家({})", players.size()));
   for (const Reply& player : players) {
-    Instantiate("table_features/insurance/card_item", luohouwanjiaContent)->Get<CardItem>()->SetData(player);
+    Instantiate("table_features/insurance/card_item", luohouwanjiaContent)
+        ->Get<CardItem>()
+        ->SetData(player);
   }
 }
 
@@ -184,9 +187,9 @@ void InsurancePanel::AddOuts(const std::vector<Reply>& outs, card::Kind kind) {
   const bool overtakes = kind == card::Kind::Overtake;
   for (const Reply& entry : outs) {
     if (!entry.Has("fanChao") || cardPos.contains(entry.Text("fanChao"))) continue;
-    const Ref<card> out =
-        Instantiate("table_features/insurance/card", overtakes ? fanchaopaiContent : zhuipingpaiContent)
-            ->Get<card>();
+    const Ref<card> out = Instantiate("table_features/insurance/card",
+                                      overtakes ? fanchaopaiContent : zhuipingpaiContent)
+                              ->Get<card>();
     out->SetData(entry, kind);
     out->node->Get<Button>()->onClick.Connect(this, [this, out] { OnOutTap(out); });
     cardPos[out->id] = out;
