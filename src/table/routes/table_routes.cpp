@@ -15,9 +15,7 @@ std::vector<Route> AllTableRoutes() {
       ActionBarRoutes(), BuyInRoutes(), ButtonBarRoutes(),
 
       // Insurance, hand review and the side bet.
-      InsuranceRoutes(),
-      ReviewRoutes(),
-      GuessRoutes(),
+      InsuranceRoutes(), ReviewRoutes(), GuessRoutes(),
 
       // Administration.
   };

@@ -21,9 +21,12 @@ void OnGetGuessRecord(const Reply& reply) {
 
 std::vector<Route> GuessRoutes() {
   return {
-      {"g/guessHandInfo", OnGuessHandInfo},   {"g/guessBet", OnGuessBet},
-      {"g/autoBet", OnAutoBet},               {"<PlayerGuess>", OnReceiveGuess},
-      {"g/getGuessRecord", OnGetGuessRecord}, {"<getGuessInfo>", table_reply::ShowToast},
+      {"g/guessHandInfo", OnGuessHandInfo},
+      {"g/guessBet", OnGuessBet},
+      {"g/autoBet", OnAutoBet},
+      {"<PlayerGuess>", OnReceiveGuess},
+      {"g/getGuessRecord", OnGetGuessRecord},
+      {"<getGuessInfo>", table_reply::ShowToast},
   };
 }
 

@@ -41,10 +41,10 @@ Ref<Label> MakeText(const Ref<Node>& parent, const char* name, int fontSize, flo
 
 Ref<Button> MakeButton(const Ref<Node>& parent, const char* name, const char* caption, Vec2 anchor,
                        Vec2 centre, Vec2 size) {
-  const Ref<Button> button =
-      Build(parent, name)
-          .At(anchor, centre, size)
-          .AsButton(caption, 24, UiTextCompat::DialogSureLabel, UiTextCompat::DialogSureBg, kRadius);
+  const Ref<Button> button = Build(parent, name)
+                                 .At(anchor, centre, size)
+                                 .AsButton(caption, 24, UiTextCompat::DialogSureLabel,
+                                           UiTextCompat::DialogSureBg, kRadius);
   button->node->SetPivot({0.5f, 0.5f});
   return button;
 }

@@ -125,8 +125,7 @@ std::string InsurancePanel::CurrentSelection() const {
 
 void InsurancePanel::Buy() {
   // A purchase is one flat list, without the "&".
-  NetMngr::Send("g/QDBuyInsurance",
-                {Join(SelectedCodes(CurrentSelection()), "|"), toubao->Text()});
+  NetMngr::Send("g/QDBuyInsurance", {Join(SelectedCodes(CurrentSelection()), "|"), toubao->Text()});
 }
 
 }  // namespace quorvel

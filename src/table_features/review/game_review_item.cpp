@@ -78,7 +78,8 @@ void GameReviewItem::ShowCard(std::string_view path, std::string_view code) {
 }
 
 void GameReviewItem::ShowActionText(std::string_view path, const Reply& action) {
-  if (const std::optional<std::string> text = ActionText(action)) Child<Label>(path)->SetText(*text);
+  if (const std::optional<std::string> text = ActionText(action))
+    Child<Label>(path)->SetText(*text);
 }
 
 }  // namespace quorvel
