@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kTabNames[] = {"Announcement", "Match", "Record"};
 constexpr int kRoomsPerPage = 100;
 constexpr int kRecordsPerPage = 10;
-constexpr int kClubGame = 2;  // the create form's mode
 
 bool ShowsAnything(const Ref<Node>& container) {
   return std::ranges::any_of(container->OwnedChildren(), &Node::IsActiveSelf);
@@ -68,7 +67,7 @@ void ClubPanel::BindButtons() {
   // OnTap("Announcement/ClubContent/CreateGongGaoBtn", [] {
   // ClubManager::Open(ClubManager::clubManager->createGongGaoTopPanel); });
   OnTap("Match/ClubContent/CreateRoomBtn",
-        [] { HallManager::singleton->createGamePopup->ShowView(kClubGame); });
+        [] { HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kClubTable); });
   OnTap("Panel/ClubInfo", [this] { NetMngr::Send("c/getClubInfo", {clubId}); });
   OnTap("Back/Share", [this] {
     SetActive(false);
