@@ -34,7 +34,10 @@ void MyController::HidePanels() {
   nomytrunTransform->SetActive(false);
 }
 
-void MyController::ResetUIButton() { HidePanels(); }
+void MyController::ResetUIButton() {
+  HidePanels();
+  if (const Ref<PlayInfo> own = GameUIManager::GetSingleton()->OwnSeat()) own->showHeadImage(true);
+}
 
 void MyController::startGameShow(bool shown) { Child("startgame")->SetActive(shown); }
 

@@ -38,13 +38,25 @@ void MyController::WireMoves() {
 }
 
 void MyController::OnSomeOneTurn(const Reply& push) {
+  const Ref<GameUIManager> screen = GameUIManager::GetSingleton();
   const int number = GameManager::netTolocal(push.RequireInt("netID"));
+  const Ref<PlayInfo> seat = screen->Seat(number);
+  if (!seat) return;
+
   isNeedConfirm = false;
+  if (const Ref<PlayInfo> last = screen->Seat(preSomeOneIndex)) last->Daojishi_Stop();
   preSomeOneIndex = number;
   AddDelayTime(push.Int("qipaiTime").value_or(0));
-  if (GameManager::GetSingleton()->IsOwnSeat(number)) return BeginOwnTurn(push);
+
+  const Ref<PlayInfo> own = screen->OwnSeat();
+  if (own) {
+    seat->setModel(false);
+    own->showHeadImage(seat != own);
+  }
+  if (seat == own) return BeginOwnTurn(push);
   startRunTime = false;
   mytrunTransform->SetActive(false);
+  seat->Daojishi_Start(timeQipai);
 }
 
 void MyController::BeginOwnTurn(const Reply& push) {
