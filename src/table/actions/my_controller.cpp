@@ -58,7 +58,8 @@ void MyController::RestyleTableActionButtons() {
   const auto withFigure = [this](const char* path, Color color) {
     const Ref<Button> button = Child<Button>(path);
     Ui::SolidifyCircleBg(button, color);
-    Ui::StyleOnDarkButton(button->Child<Label>("Text"));
+    for (const char* label : {"Text", "Caption"})
+      Ui::StyleOnDarkButton(button->Child<Label>(label));
   };
   withFigure("myturn/qipai", Ui::TablePassIdle);
   withFigure("myturn/genzhu", Ui::TableAutoIdle);
