@@ -5,7 +5,7 @@ import unittest
 
 from live import HALL, LiveTest
 
-GAME_PATIENCE = 240  # seconds
+GAME_PATIENCE = 180  # seconds
 
 
 class PlayHand(LiveTest):
@@ -39,7 +39,7 @@ class PlayHand(LiveTest):
         self.fill("/InputVerificationCode", "123456")
         self.do("tap 登录")
         self.until(HALL)
-        self.do("tap 1/2(0)")
+        self.do("tap 新手练习桌")
         self.until("坐下")
         own_chips = self.sit_down()
 
