@@ -71,14 +71,12 @@ TEST_F(ProfileTest, EditsReachThePageAndThenTheTab) {
   Shot("personal/tab");
 }
 
-TEST_F(ProfileTest, ANicknameIsCheckedTrimmedAndPaidFor) {
+TEST_F(ProfileTest, ANicknameIsCheckedTrimmedAndPriced) {
   OpenProfile();
   Tap("/Name/RowHit");
-  Shot("personal/name");
-  EXPECT_TRUE(Sees("首次更改昵称免费"));
-  EXPECT_EQ(TextAt("/Balance/Value"), "5000");
+  Wait(0.5);
   EXPECT_TRUE(Sees("4/12"));
-  const int cost = std::stoi(TextAt("/Cost/Value"));
+  EXPECT_FALSE(Sees("钻石"));  // the first change is free
 
   const std::pair<const char*, const char*> refusals[] = {
       {"江南小筑", "昵称未改变"}, {"  ", "请输入昵称"}, {"北城以北", "该昵称已被使用"}};
@@ -93,8 +91,10 @@ TEST_F(ProfileTest, ANicknameIsCheckedTrimmedAndPaidFor) {
   EXPECT_THAT(server.SentTo("g/QDModifierName"), ElementsAre(R"(["北城以北"])", R"(["新名字"])"));
   EXPECT_EQ(TextAt("/Name/Value"), "新名字");
 
-  Tap("/PersonalInfoTopPanel/TitleBar/Back");
-  Until(std::to_string(5000 - cost));
+  Tap("/Name/RowHit");
+  Shot("personal/name");
+  EXPECT_TRUE(Sees("之后每次修改需要20钻石。"));
+  EXPECT_EQ(TextAt("/Balance/Value"), "5000");
 }
 
 TEST_F(ProfileTest, ALateReplyClosesNoOtherScreen) {
@@ -126,6 +126,27 @@ TEST_F(ProfileTest, ThePickerFollowsItsMode) {
   TapAt({360, 1000});
   Wait(0.6);
   EXPECT_FALSE(Sees("选择头像"));
+}
+
+TEST_F(ProfileTest, TheTabLeadsToTheOtherFeatures) {
+  SignIn();
+  Tap("我的");
+  const std::pair<const char*, const char*> entries[] = {
+      {"/myData", "/MyDataTopPanel"},
+      {"/myScore", "/ScoreBottomPanel"},
+      {"/myPai", "/MyPaiPuTopPanel"},
+      {"/friend", "/FriendTopPanel"},
+  };
+  for (const auto& [button, screen] : entries) {
+    Tap(button);
+    Wait(0.6);
+    EXPECT_TRUE(Locate(screen)) << screen;
+    PressKey(Key::Back);
+    Wait(0.6);
+  }
+  Tap("分享");
+  Shot("personal/share");
+  EXPECT_TRUE(Locate("/erweimaShare"));
 }
 
 class PersonalTabTest : public ClientTest {

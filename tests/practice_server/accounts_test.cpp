@@ -79,6 +79,8 @@ TEST(ServerLogin, BrowserSignInLeadsToAnAccountThatThenSetsItsPassword) {
 TEST(ServerProfile, EditsShowInTheRecordAndOnlyAGoodRenameIsCharged) {
   World world;
   LocalClient demo(world, "demo");
+  demo.user->diamonds = 0;
+  EXPECT_EQ(demo.Call("g/QDModifierName", {"首次免费"})["success"], "1");
   demo.user->diamonds = std::stoi(demo.Call("g/QDGetUpdatePar", {"3"}).value("par", "")) + 1;
   EXPECT_EQ(demo.Call("g/QDModifierName", {"北城以北"})["success"], "0");
   EXPECT_EQ(demo.Call("g/QDModifierName", {"一二三四五六七八九十甲乙"})["success"], "1");

@@ -36,6 +36,7 @@ constexpr Form kSetForm{"设置登录密码",
                         -160};
 
 constexpr float kOldPasswordY = 90;
+constexpr float kHintWidth = 540;  // keeps the longer hint on one line
 constexpr float kRadius = 12;
 
 Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const char* text, int size,
@@ -76,7 +77,8 @@ void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
                               .AsImage({0.12f, 0.14f, 0.16f, 0.98f}, 2 * kRadius)
                               ->node;
   AddLabel(panel, "Title", form.titleY, form.title, 36, {1, 0.9f, 0.7f});
-  AddLabel(panel, "Hint", form.hintY, form.hint, 22, {0.75f, 0.75f, 0.75f});
+  AddLabel(panel, "Hint", form.hintY, form.hint, 22, {0.75f, 0.75f, 0.75f})
+      ->node->SetWidth(kHintWidth);
   if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
   pwdInput = AddField(panel, "New", form.passwordY, "请输入新密码(6~32位)");
   confirmInput = AddField(panel, "Repeat", form.confirmY, form.confirmPlaceholder);

@@ -42,8 +42,10 @@ class Profile : public Topic {
     Require(!name.empty(), "请输入昵称");
     Require(TextLength(name) <= 12, "超出字数限制");
     for (const User* other : world.users.All()) Require(other->name != name, "该昵称已被使用");
-    request.Sender().PayDiamonds(kRenamePrice);
-    request.Sender().name = name;
+    User& user = request.Sender();
+    user.PayDiamonds(user.renamePrice);
+    user.renamePrice = kRenamePrice;
+    user.name = name;
     request.Reply({{"message", "修改成功"}, {"name", name}});
   }
 

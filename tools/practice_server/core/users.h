@@ -34,6 +34,7 @@ struct User {
   int64_t diamonds = 0;
   int64_t gold = 0;
   bool isBot = false;
+  int renamePrice = 0;  // The first new name is free.
   Link* link = nullptr;
 };
 

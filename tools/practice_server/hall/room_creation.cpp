@@ -81,7 +81,7 @@ class RoomCreation : public Topic {
     if (type == "1") {
       reply["par"] = Column(&BlindLevel::halfHourPrice);
     } else if (type == "3") {
-      reply["par"] = std::to_string(kRenamePrice);
+      reply["par"] = std::to_string(request.Sender().renamePrice);
     } else if (type == "4") {
       reply.update({{"par", Column(&BlindLevel::smallBlind)}, {"before", AnteLists()}});
     } else {
