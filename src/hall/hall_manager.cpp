@@ -43,7 +43,7 @@ void HallManager::OnCreate() {
 
   FindPersonalScreens();
 
-  // FindShopScreens();
+  FindShopScreens();
 
   planeManager = node->Get<PlaneManager>();
   planeManager->Init(containerBottom, containerTop);

@@ -77,7 +77,7 @@ void MessageManagerMain::AddListen() {
 
   ListenToPersonal();
 
-  // ListenToShop();
+  ListenToShop();
 }
 
 bool MessageManagerMain::Accept(const Reply& reply) {

@@ -47,6 +47,7 @@ void GameUIManager::OnCreate() {
 
   // Screens shared with the hall.
   paiMsgTopPanel = Child<PaiMsgTopPanel>("PaiMsgTopPanel");
+  FindShopScreens();
 
   Platform::Display().KeepAwake(true);
   UiTextCompat::FixRoot(node);

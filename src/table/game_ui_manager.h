@@ -170,7 +170,7 @@ class GameUIManager : public Component {
   void FindReviewAndGuessPanels();
   void FindAdminPanels();
   void FindSidePanels();
-  void FindHallScreens();
+  void FindShopScreens();
 
   void OnClickBackground();
   void OnClickBackToGame();

@@ -14,6 +14,8 @@
 #include "personal/profile/personal_info_top_panel.h"
 #include "personal/services/services_top_panel.h"
 #include "personal/settings/setting_top_panel.h"
+#include "personal/shop/shop_diamond_top_panel.h"
+#include "personal/shop/shop_gold_top_panel.h"
 #include "records/friends/friend_top_panel.h"
 #include "records/games/score_bottom_panel.h"
 #include "records/hands/my_pai_pu_top_panel.h"
@@ -31,15 +33,10 @@ void Open() {
   hall.planeManager->AddTopPlane(hall.*kScreen);
 }
 
-void OpenByName(std::string_view screen) {
-  const Ref<HallManager> hall = HallManager::GetSingleton();
-  hall->planeManager->AddTopPlane(hall->containerTop->Find<BasePlane>(screen));
-}
-
 constexpr std::pair<const char*, void (*)()> kMenu[] = {
     {"modificationBtn", Open<&HallManager::personalInfoTopPanel>},
-    {"Balances/diamondBtn", [] { OpenByName("ShopDiamondTopPanel"); }},
-    {"Balances/goldBtn", [] { OpenByName("ShopGoldTopPanel"); }},
+    {"Balances/diamondBtn", Open<&HallManager::shopDiamondTopPanel>},
+    {"Balances/goldBtn", Open<&HallManager::shopGoldTopPanel>},
     {"Play/myData", Open<&HallManager::myDataTopPanel>},
     {"Play/myScore", Open<&HallManager::scoreBottomPanel>},
     {"Play/myPai", Open<&HallManager::myPaiPuTopPanel>},

@@ -1,0 +1,34 @@
+#include "personal/recharge/pay_popup_ui_kit.h"
+
+#include "core/shell/static_data.h"
+#include "engine/ui/widgets.h"
+
+namespace quorvel {
+
+Ref<Label> PayPopupUiKit::AddText(const Ref<Node>& parent, std::string name, Vec2 position,
+                                  Vec2 size, int fontSize, Color color, Align align) {
+  const Ref<Label> label =
+      Build(parent, std::move(name)).Centered(position, size).AsLabel("", fontSize, color, align);
+  label->SetWide(WideText::Shrink);
+  return label;
+}
+
+Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
+                                     std::string_view caption, Vec2 position, Vec2 size) {
+  constexpr int kFontSize = 24;
+  constexpr float kRadius = 10;
+  return Build(parent, std::move(name))
+      .Centered(position, size)
+      .AsButton(caption, kFontSize, ColorTitle, ColorBtn, kRadius);
+}
+
+std::string PayPopupUiKit::ResolveUrl(const std::string& url) {
+  std::string base = StaticData::FileBaseUrl();
+  if (url.empty() || base.empty() || url.starts_with("http://") || url.starts_with("https://")) {
+    return url;
+  }
+  while (base.ends_with('/')) base.pop_back();
+  return base + (url.starts_with('/') ? "" : "/") + url;
+}
+
+}  // namespace quorvel

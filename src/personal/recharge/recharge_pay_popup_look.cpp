@@ -1,0 +1,139 @@
+// The recharge popup's screen, which is built in code.
+#include "engine/template/theme.h"
+#include "engine/ui/widgets.h"
+#include "personal/recharge/pay_popup_ui_kit.h"
+#include "personal/recharge/recharge_pay_popup.h"
+
+namespace quorvel {
+namespace {
+
+using Kit = PayPopupUiKit;
+
+constexpr float PanelW = 600;
+constexpr float PanelH = 640;
+constexpr float LabelW = 130;
+constexpr float ValueW = 270;
+constexpr float RowH = 30;
+constexpr float AccountRowH = 56;
+constexpr float kFirstRowY = 164;
+constexpr float kSwitcherStep = 34;
+constexpr float kRowGap = 6;
+constexpr float kSubmitY = -228;
+
+// Gives the caption, with the line "Mark" under it.
+Ref<Label> AddTab(const Ref<Node>& bar, std::string name, std::string_view caption, float x) {
+  const Ref<Button> tab = Kit::AddButton(bar, std::move(name), caption, {x, 0}, {200, 36});
+  // Neither the gold caption nor the grey one can be read on a button's own gold.
+  tab->node->Get<Image>()->SetColor(kClear);
+  Build(tab->node, "Mark").AcrossBottom(-2, 3, 48).AsImage(ThemeColor("brightGold"), 1.5f);
+  return tab->Child<Label>("Text");
+}
+
+}  // namespace
+
+void RechargePayPopup::OnCreate() {
+  // Only the first showing is animated, and the popup dims the screen itself.
+  SetAnimType(defaultAnimType);
+  defaultAnimType = AnimType::None;
+  isShowMask = false;
+  SetActive(false);
+  Place(node).Stretch().AsImage(Kit::ColorMask);
+
+  const Ref<Image> ground =
+      Build(node, "Panel").Centered({}, {PanelW, PanelH}).AsImage(Kit::ColorPanelBg, 24);
+  ground->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.35f));
+  panel = ground->node;
+  BuildManualPane();
+  BuildGatewayPane();
+  BuildHeader();
+  BuildQr();
+  Kit::AddButton(panel, "CloseBtn", "关闭", {0, -284}, {180, 44});
+  OnTap("Panel/CloseBtn", &RechargePayPopup::Close);
+}
+
+void RechargePayPopup::BuildHeader() {
+  titleText = Kit::AddText(panel, "Title", {0, 284}, {520, 40}, 34, Kit::ColorTitle);
+  summaryText = Kit::AddText(panel, "Summary", {0, 246}, {540, 28}, 18, Kit::ColorMuted);
+  const Ref<Node> tabBar = Build(panel, "TabBar").Centered({0, 214}, {520, 36}).node;
+  Build(tabBar, "Divider").AcrossBottom(-2, 1.5f).AsImage(ThemeColor("track"));
+  tabManualLabel = AddTab(tabBar, "TabManual", "人工特惠", -130);
+  tabGatewayLabel = AddTab(tabBar, "TabGateway", "在线支付", 130);
+  OnTap("Panel/TabBar/TabManual", [this] { ShowTab(false); });
+  OnTap("Panel/TabBar/TabGateway", [this] { ShowTab(true); });
+}
+
+void RechargePayPopup::BuildManualPane() {
+  manualPane = Build(panel, "ManualPane").node;
+  switcher = Build(manualPane, "Switcher").Centered({0, kFirstRowY}, {PanelW, 32}).node;
+  channelSwitchText = Kit::AddText(switcher, "ChannelSwitch", {}, {360, 28}, 22, Kit::ColorBody);
+  Kit::AddButton(switcher, "Prev", "<", {-240, 0}, {44, 32});
+  Kit::AddButton(switcher, "Next", ">", {240, 0}, {44, 32});
+  OnTap("Panel/ManualPane/Switcher/Prev", [this] { StepChannel(-1); });
+  OnTap("Panel/ManualPane/Switcher/Next", [this] { StepChannel(1); });
+
+  rowCurrency = AddField("RowCurrency", false);
+  rowNetwork = AddField("RowNetwork", false);
+  rowName = AddField("RowName", false);
+  rowAccount = AddField("RowAccount", true);
+  copyBtn = Kit::AddButton(manualPane, "CopyBtn", "复制地址", {232, 0}, {108, 30});
+  copyBtn->onClick.Connect(this, &RechargePayPopup::OnCopy);
+
+  remarkText = Kit::AddText(manualPane, "Remark", {0, -114}, {520, 44}, 18, Kit::ColorMuted);
+  remarkText->SetWide(WideText::Wrap);
+  BuildTxInput();
+  submitBtn =
+      Kit::AddButton(manualPane, "SubmitBtn", "我已转账，申请到账", {0, kSubmitY}, {340, 48});
+  submitBtn->onClick.Connect(this, &RechargePayPopup::OnSubmit);
+}
+
+void RechargePayPopup::BuildTxInput() {
+  txInput = Build(manualPane, "TxInput")
+                .Centered({0, -170}, {480, 44})
+                .AsInputField("请输入转账流水号", 24, Kit::ColorInputBg, 10);
+  txInput->SetLimit(kLongestReference);
+  txInput->TextLabel()->SetColor(Kit::ColorInputText);
+  txInput->Placeholder()->SetColor(Kit::ColorInputPlaceholder);
+}
+
+void RechargePayPopup::BuildGatewayPane() {
+  gatewayPane = Build(panel, "GatewayPane").node;
+  gatewayTipText =
+      Kit::AddText(gatewayPane, "GatewayTip", {0, 116}, {500, 120}, 22, Kit::ColorBody);
+  gatewayTipText->SetWide(WideText::Wrap);
+  gatewayTipText->SetTall(TallText::Truncate);
+  Build(gatewayPane, "Art").Centered({0, -64}, {144, 144}).AsPicture(LoadSprite("img/pay/online"));
+  gatewayPayBtn =
+      Kit::AddButton(gatewayPane, "GatewayPayBtn", "前往支付", {0, kSubmitY}, {280, 52});
+  gatewayPayBtn->onClick.Connect(this, &RechargePayPopup::OnSubmit);
+}
+
+RechargePayPopup::FieldRow RechargePayPopup::AddField(std::string name, bool isAccount) {
+  const float height = isAccount ? AccountRowH : RowH;
+  const Ref<Node> root = Build(manualPane, std::move(name)).Centered({}, {540, height}).node;
+  return {
+      root,
+      Kit::AddText(root, "Label", {-195, 0}, {LabelW, height}, 20, Kit::ColorLabel, Align::Right),
+      Kit::AddText(root, "Value", {21, 0}, {ValueW, height}, isAccount ? 18 : 20, Kit::ColorBody,
+                   Align::Left)};
+}
+
+void RechargePayPopup::SetField(const FieldRow& row, std::string_view label,
+                                std::string_view value) {
+  row.label->SetText(label);
+  row.value->SetText(value);
+}
+
+void RechargePayPopup::RelayoutManualBody(bool isFiat, bool multiChannel) {
+  switcher->SetActive(multiChannel);
+  rowName.root->SetActive(isFiat);
+  float y = multiChannel ? kFirstRowY - kSwitcherStep : kFirstRowY;
+  for (const FieldRow& row : {rowCurrency, rowNetwork, rowName, rowAccount}) {
+    row.root->SetY(y);
+    if (row.root->IsActiveSelf()) y -= row.root->Height() + kRowGap;
+  }
+  copyBtn->node->SetY(rowAccount.root->Position().y);
+  // At its lowest the row has no room for a second line above the QR picture.
+  rowAccount.value->SetWide(isFiat && multiChannel ? WideText::Shrink : WideText::Wrap);
+}
+
+}  // namespace quorvel

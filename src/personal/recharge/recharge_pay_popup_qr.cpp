@@ -1,0 +1,65 @@
+// The recharge popup's receiving QR picture, with its preview.
+#include "core/shell/http/net_fetch.h"
+#include "core/shell/popups/popup_common.h"
+#include "device/pictures/game_tools.h"
+#include "engine/ui/widgets.h"
+#include "personal/recharge/pay_popup_ui_kit.h"
+#include "personal/recharge/recharge_pay_popup.h"
+
+namespace quorvel {
+namespace {
+
+using Kit = PayPopupUiKit;
+
+constexpr Vec2 kQrPlace{0, -32};
+constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
+constexpr Color kPreviewGround{0, 0, 0, 0.92f};
+
+}  // namespace
+
+void RechargePayPopup::BuildQr() {
+  const Ref<Button> qr = Build(manualPane, "Qr").Centered(kQrPlace, {96, 96}).AsButton(kEmptyQr);
+  qr->onClick.Connect(this, &RechargePayPopup::OnQrClicked);
+  qrImage = qr->node->Get<Image>();
+  qrImage->SetKeepsAspect(true);
+  qrHint = Kit::AddText(manualPane, "QrHint", kQrPlace, {480, 22}, 18, Kit::ColorMuted);
+  qrHint->SetText("暂无收款码");
+
+  const Ref<Node> overlay = Build(node, "QrPreviewOverlay").AsImage(kPreviewGround)->node;
+  qrPreviewOverlay = overlay;
+  qrPreviewImage = Build(overlay, "QrPreviewImage").Centered({0, 40}, {520, 520}).AsPicture({});
+  Kit::AddText(overlay, "QrPreviewTitle", {0, 336}, {520, 42}, 28, Kit::ColorTitle)
+      ->SetText("二维码");
+  Kit::AddButton(overlay, "QrPreviewSave", "保存到图库", {-120, -300}, {220, 50});
+  Kit::AddButton(overlay, "QrPreviewClose", "返回", {120, -300}, {160, 50});
+  OnTap("QrPreviewOverlay/QrPreviewSave", &RechargePayPopup::OnSaveQr);
+  OnTap("QrPreviewOverlay/QrPreviewClose", [overlay] { overlay->SetActive(false); });
+}
+
+void RechargePayPopup::LoadQr(const std::string& url) {
+  // Also when there is nothing to load: another channel's code must not turn up late.
+  qrLoad.Stop();
+  qrImage->SetSprite({});
+  qrImage->SetColor(kEmptyQr);
+  qrImage->SetActive(!url.empty());
+  qrHint->SetActive(url.empty());
+  if (url.empty()) return;
+  qrLoad = NetFetch::GetTexture(this, Kit::ResolveUrl(url), [this](const Sprite& picture) {
+    qrImage->SetSprite(picture);
+    qrImage->SetColor(kWhite);
+  });
+}
+
+void RechargePayPopup::OnQrClicked() {
+  if (!qrImage->GetSprite()) return;
+  qrPreviewImage->SetSprite(qrImage->GetSprite());
+  qrPreviewOverlay->SetActive(true);
+}
+
+void RechargePayPopup::OnSaveQr() {
+  const Sprite& picture = qrPreviewImage->GetSprite();
+  if (!picture) return PopupCommon::Show("二维码尚未加载完成");
+  GameTools::SaveTextureToGallery(picture, "PaymentQRCode");
+}
+
+}  // namespace quorvel

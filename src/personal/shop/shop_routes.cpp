@@ -1,0 +1,74 @@
+// Where the shops and the payment popups sit in the hall and at the table, and their replies.
+#include "core/net/net_mngr.h"
+#include "core/shell/popups/tip.h"
+#include "hall/message_manager_main.h"
+#include "personal/pay_types/select_pay_popup.h"
+#include "personal/recharge/recharge_pay_popup.h"
+#include "personal/shop/shop_diamond_top_panel.h"
+#include "personal/shop/shop_gold_top_panel.h"
+#include "table/game_ui_manager.h"
+
+namespace quorvel {
+namespace {
+
+void OnGetShopInfo(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  if (reply.Is("type", "1")) return ShopGoldTopPanel::InScene()->GoldFinished(reply);
+  ShopDiamondTopPanel::InScene()->DiamondFinished(reply);
+}
+
+void OnBuyGold(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  ShopGoldTopPanel::InScene()->BuyGoldFinished();
+  Tip::Show(reply.Message());
+}
+
+void OnBuyDiamond(const Reply& reply) {
+  if (MessageManagerMain::Accept(reply)) ShopDiamondTopPanel::InScene()->BuyDiamondFinished(reply);
+}
+
+void OnGetPayChannels(const Reply& reply) {
+  if (!MessageManagerMain::Accept(reply)) return;
+  if (const Ref<SelectPayPopup> chooser = SelectPayPopup::InScene()) chooser->OnPayChannels(reply);
+}
+
+void OnGetRechargeChannels(const Reply& reply) {
+  const Ref<RechargePayPopup> popup = RechargePayPopup::ResolveActive();
+  if (MessageManagerMain::Accept(reply) && popup) popup->OnChannels(reply);
+}
+
+void OnCreateRechargeOrder(const Reply& reply) {
+  if (const Ref<RechargePayPopup> popup = RechargePayPopup::ResolveActive()) {
+    return popup->OnCreateOrder(reply);
+  }
+  MessageManagerMain::Accept(reply);
+}
+
+}  // namespace
+
+void HallManager::FindShopScreens() {
+  shopGoldTopPanel = containerTop->Child<ShopGoldTopPanel>("ShopGoldTopPanel");
+  shopDiamondTopPanel = containerTop->Child<ShopDiamondTopPanel>("ShopDiamondTopPanel");
+  selectPayPopup = containerPopup->Child<SelectPayPopup>("SelectPayPopup");
+  rechargePayPopup = RechargePayPopup::Ensure(containerPopup);
+}
+
+void GameUIManager::FindShopScreens() {
+  shopInGame = Child("ShopInGame");
+  selectPayPopup = Child<SelectPayPopup>("SelectPayPopup");
+  rechargePayPopup = RechargePayPopup::Ensure(node);
+}
+
+void MessageManagerMain::ListenToShop() {
+  const Route routes[] = {
+      {"g/QDGetShopInfo", OnGetShopInfo},
+      {"g/QDBuyGold", OnBuyGold},
+      {"g/QDBuyDiamond", OnBuyDiamond},
+      {"g/QDGetPayChannels", OnGetPayChannels},
+      {"g/QDGetRechargeChannels", OnGetRechargeChannels},
+      {"g/QDCreateRechargeOrder", OnCreateRechargeOrder},
+  };
+  NetMngr::AddListeners(routes);
+}
+
+}  // namespace quorvel
