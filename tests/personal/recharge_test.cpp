@@ -99,13 +99,16 @@ TEST_F(RechargeTest, NeverShowsAnotherChannelsAccountOrCode) {
   ReceiveChannels(kRows);
   EXPECT_THAT(web.Waiting(), Contains(StaticData::FileBaseUrl() + "/qr/1.png"));
   Tap(">");
-  EXPECT_THAT(web.Waiting(), Each(Not(HasSubstr("/qr/"))));
+  const Ref<Image> qr = Locate("/ManualPane")->Child<Image>("Qr");
+  web.AnswerPicture("qr/1.png");
+  Wait(0.1);
+  EXPECT_FALSE(qr->GetSprite());
   EXPECT_TRUE(Sees("暂无收款码"));
 
   Tap("<");
   web.AnswerPicture("qr/1.png");
   Wait(0.1);
-  EXPECT_TRUE(Locate("/Qr")->Get<Image>()->GetSprite());
+  EXPECT_TRUE(qr->GetSprite());
   Tap("关闭");
   Open();
   EXPECT_FALSE(Sees("first"));

@@ -148,7 +148,7 @@ TEST_F(TableShopTest, SellsGoldAndDiamondsOverTheTable) {
   Tap("人工特惠");
   Until("FAKE-WALLET-0001");
   EXPECT_TRUE(Sees("到账：315 钻"));
-  Shot("shop/recharge_wallet");
+  Shot("shop/recharge_wallet", 2);
   Tap("关闭");
   EXPECT_FALSE(TouchMove::Instance()->isRun);
 

@@ -1,4 +1,6 @@
 // The recharge popup's screen, which is built in code.
+#include <algorithm>
+
 #include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "personal/recharge/pay_popup_ui_kit.h"
@@ -18,6 +20,7 @@ constexpr float AccountRowH = 56;
 constexpr float kFirstRowY = 164;
 constexpr float kSwitcherStep = 34;
 constexpr float kRowGap = 6;
+constexpr float kAccountToQr = 68;
 constexpr float kSubmitY = -228;
 
 // Gives the caption, with the line "Mark" under it.
@@ -76,6 +79,7 @@ void RechargePayPopup::BuildManualPane() {
   rowName = AddField("RowName", false);
   rowAccount = AddField("RowAccount", true);
   copyBtn = Kit::AddButton(manualPane, "CopyBtn", "复制地址", {232, 0}, {108, 30});
+  copyBtn->Child<Label>("Text")->SetFontSize(20);
   copyBtn->onClick.Connect(this, &RechargePayPopup::OnCopy);
 
   remarkText = Kit::AddText(manualPane, "Remark", {0, -114}, {520, 44}, 18, Kit::ColorMuted);
@@ -98,7 +102,7 @@ void RechargePayPopup::BuildTxInput() {
 void RechargePayPopup::BuildGatewayPane() {
   gatewayPane = Build(panel, "GatewayPane").node;
   gatewayTipText =
-      Kit::AddText(gatewayPane, "GatewayTip", {0, 116}, {500, 120}, 22, Kit::ColorBody);
+      Kit::AddText(gatewayPane, "GatewayTip", {0, 104}, {500, 172}, 22, Kit::ColorBody);
   gatewayTipText->SetWide(WideText::Wrap);
   gatewayTipText->SetTall(TallText::Truncate);
   Build(gatewayPane, "Art").Centered({0, -64}, {144, 144}).AsPicture(LoadSprite("img/pay/online"));
@@ -131,8 +135,10 @@ void RechargePayPopup::RelayoutManualBody(bool isFiat, bool multiChannel) {
     row.root->SetY(y);
     if (row.root->IsActiveSelf()) y -= row.root->Height() + kRowGap;
   }
-  copyBtn->node->SetY(rowAccount.root->Position().y);
-  // At its lowest the row has no room for a second line above the QR picture.
+  const float accountY = rowAccount.root->Position().y;
+  copyBtn->node->SetY(accountY);
+  // At its lowest the account row has room for one line only, and pushes the QR picture down.
+  qrImage->node->SetY(std::min(qrHint->node->Position().y, accountY - kAccountToQr));
   rowAccount.value->SetWide(isFiat && multiChannel ? WideText::Shrink : WideText::Wrap);
 }
 

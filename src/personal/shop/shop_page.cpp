@@ -20,7 +20,8 @@ void ShopPage::OnCreate() {
 }
 
 void ShopPage::OnShown() {
-  nameText->SetText(StaticData::username);
+  // The nickname is unknown until the personal tab has been opened.
+  nameText->SetText(StaticData::username.empty() ? "ID:" + StaticData::ID : StaticData::username);
   ShowPicture(head, StaticData::url);
   ShowBalances();
   AskForPackages();
