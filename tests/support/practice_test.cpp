@@ -42,7 +42,7 @@ class PracticeTest::Link : public practice::Link {
  private:
   void Deliver(const practice::Json& envelope) override {
     const std::string route = envelope.at("m");
-    const std::string json = envelope.at("a").dump();
+    std::string json = envelope.at("a").dump();
     if (test.onDelivery) test.onDelivery(route, json);
     test.server.Push(route, json);
   }

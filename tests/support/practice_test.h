@@ -24,8 +24,8 @@ class PracticeTest : public ClientTest {
   // For rigging and for reading the server's figures.
   practice::World& World() { return *world; }
 
-  // Sees every reply and push on its way to the client.
-  std::function<void(const std::string& route, const std::string& json)> onDelivery;
+  // Sees every reply and push on its way to the client, and may change it.
+  std::function<void(const std::string& route, std::string& json)> onDelivery;
 
   void BeforeFrame() override;
 

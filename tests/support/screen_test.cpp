@@ -57,6 +57,11 @@ std::vector<std::string> ScreenTest::TakeComplaints() {
   return std::exchange(complaints, {});
 }
 
+std::vector<std::string> ScreenTest::TakeErrors() {
+  complaints.clear();
+  return std::exchange(errors, {});
+}
+
 Ref<Node> ScreenTest::Show(std::string_view xml) {
   const Ref<Node> root = InstantiateXml(xml, Stage::Get().SceneLayer());
   RunFrame();

@@ -39,6 +39,8 @@ class ScreenTest : public testing::Test, public Driver {
 
   // The errors and warnings logged since the last call.
   std::vector<std::string> TakeComplaints();
+  // The same, without the warnings.
+  std::vector<std::string> TakeErrors();
   const std::vector<std::string>& LogLines() const { return logLines; }
 
   // Runs before every frame.

@@ -39,7 +39,7 @@ void TableTest::UntilOwnTurn(double seconds) {
 std::string TableTest::UntilPush(std::string_view route, double seconds) {
   std::optional<std::string> seen;
   const auto earlier = onDelivery;
-  onDelivery = [&](const std::string& sent, const std::string& json) {
+  onDelivery = [&](const std::string& sent, std::string& json) {
     if (earlier) earlier(sent, json);
     if (sent == route && !seen) seen = json;
   };

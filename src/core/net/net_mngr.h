@@ -33,6 +33,7 @@ class NetMngr : public Component {
   // manager.
   static void AddListener(std::string_view route, Transmit::Callback handler);
   static void AddListeners(std::span<const Route> routes);
+  static std::vector<std::string> Routes() { return G_NetMngr->transmit.Routes(); }
   // Queues a recorded message for a replay, as if the server had sent it.
   static void regidReview(Message message);
 

@@ -10,6 +10,12 @@ void Transmit::AddEventListener(std::string_view route, Callback handler) {
   callbacks[std::string(route)] = std::move(handler);
 }
 
+std::vector<std::string> Transmit::Routes() const {
+  std::vector<std::string> routes;
+  for (const auto& entry : callbacks) routes.push_back(entry.first);
+  return routes;
+}
+
 void Transmit::PostMsgControl(const Message& message) {
   if (!message.hashtable.Has("m")) return LogError("[Transmit] 消息没有路由，已丢弃");
   const std::string route = message.hashtable.Text("m");

@@ -18,6 +18,7 @@ class Transmit {
 
   // Replaces the route's earlier handler.
   void AddEventListener(std::string_view route, Callback handler);
+  std::vector<std::string> Routes() const;
   // A message for a route without a handler is dropped. A failure ends only its handler.
   void PostMsgControl(const Message& message);
 
