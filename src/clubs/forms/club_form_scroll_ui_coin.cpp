@@ -1,0 +1,79 @@
+// The create form's line of a diamond, the cost and the balance.
+#include "clubs/forms/club_form_scroll_ui.h"
+#include "clubs/forms/club_sea_contact_ui.h"
+#include "core/shell/static_data.h"
+#include "engine/base/strings.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/widgets.h"
+#include "uikit/style/ui_text_compat.h"
+
+namespace quorvel {
+namespace {
+
+constexpr float kCostShare = 0.48f;  // of the row's width
+
+Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
+  Ref<Node> text = row->Find(name) ? row->Find(name) : row->FindDeep(name);
+  if (!text) text = row->AddChild(name);
+  text->SetParent(row);
+  const Ref<Label> label = text->GetOrAdd<Label>();
+  label->SetColor(kWhite);
+  UiTextCompat::EnsureVisibleLabel(label, 28);
+  return label;
+}
+
+std::string DigitsOnly(std::string text) {
+  std::erase_if(text, [](char each) { return (each < '0' || each > '9') && each != '.'; });
+  return text;
+}
+
+void Reword(const Ref<Label>& label, const std::string& caption, int fallback) {
+  const std::string digits = DigitsOnly(label->Text());
+  label->SetText(caption + (digits.empty() ? std::to_string(fallback) : digits));
+}
+
+// Keeps one icon, at the left end, and gives the room that it takes.
+float CompactCoinIcons(const Ref<Node>& row) {
+  Ref<Image> icon;
+  for (const Ref<Image>& image : row->GetAllInChildren<Image>()) {
+    if (image->node == row || image->node->Get<Label>()) continue;
+    if (!icon && image->GetSprite() && image->IsEnabled()) icon = image;
+    image->SetEnabled(image == icon);
+  }
+  if (!icon) return 12;
+  icon->node->SetParent(row);
+  icon->node->SendToBack();
+  icon->SetActive(true);
+  Place(icon->node).At({0, 0.5f}, {8, 0}, {36, 36});
+  return 52;
+}
+
+}  // namespace
+
+void ClubFormScrollUi::RefreshDiamondRow(const Ref<Node>& panel) {
+  if (!panel) return;
+  const Ref<Node> row = FindRow(panel, "Coin");
+  RestoreCostBalanceRow(row ? row : panel->Find("Coin"));
+}
+
+void ClubFormScrollUi::RestoreCostBalanceRow(const Ref<Node>& row) {
+  if (!row) return;
+  ClubSeaContactUi::DestroyNode(row->Find("CostCaption"));
+  ClubSeaContactUi::DestroyNode(row->Find("BalanceCaption"));
+  StretchInParent(row, 72);
+  const Ref<Label> cost = EnsureCoinText(row, "Text");
+  const Ref<Label> balance = EnsureCoinText(row, "Text (1)");
+  for (const Ref<Label>& other : row->GetAllInChildren<Label>()) {
+    if (other == cost || other == balance) continue;
+    if (ContainsAny(other->Text(), {"花费", "余额"})) ClubSeaContactUi::Blank(other);
+  }
+
+  Place(cost->node).Between({0, 0}, {kCostShare, 1}, {CompactCoinIcons(row), 4, 4, 4});
+  cost->SetAlign(Align::Left);
+  Reword(cost, "花费：", 0);
+  Place(balance->node).Between({kCostShare, 0}, {1, 1}, {8, 4, 12, 4});
+  balance->SetAlign(Align::Right);
+  Reword(balance, "余额：", StaticData::diamond);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,66 @@
+// Where the club root finds its forms and editors, and the replies that feed them.
+#include "clubs/editors/club_update_top_panel.h"
+#include "clubs/editors/create_gong_gao_top_panel.h"
+#include "clubs/editors/welcome_member_top_panel.h"
+#include "clubs/forms/club_create_top_panel.h"
+#include "clubs/forms/club_edit_top_panel.h"
+#include "clubs/lists/club_list_panel.h"
+#include "clubs/message_manager_club.h"
+
+namespace quorvel {
+namespace {
+
+void SetClubTagCallBack(const Reply& reply) {
+  const ClubManager& root = *ClubManager::clubManager;
+  if (reply.Text("tagType") == "0") return root.clubCreateTopPanel->SetClubTagCallBack(reply);
+  root.clubEditTopPanel->SetClubTagCallBack(reply);
+}
+
+void CreateClubCallBack(const Reply& reply) {
+  MessageManagerClub::ShowMessage(reply);
+  if (!reply.Succeeded()) return;
+  ClubManager& root = *ClubManager::clubManager;
+  root.clubCreateTopPanel->Close();
+  root.ReturnToClubTab(root.clubListPanel);
+}
+
+void SetGongGaoCallBack(const Reply& reply) {
+  MessageManagerClub::ShowMessage(reply);
+  ClubManager::SendForClub("c/getGongGao");
+}
+
+void UpdateClubCallBack(const Reply& reply) {
+  MessageManagerClub::ShowMessage(reply);
+  ClubManager::clubManager->clubUpdateTopPanel->UpdateClubCallBack(reply.Text("success"));
+}
+
+}  // namespace
+
+void ClubManager::FindFormScreens() {
+  clubCreateTopPanel = containerTop->Child<ClubCreateTopPanel>("ClubCreateTopPanel");
+  clubEditTopPanel = containerTop->Child<ClubEditTopPanel>("ClubEditTopPanel");
+  addClubTipTopPanel = containerTop->Child<AddClubTipTopPanel>("AddClubTipTopPanel");
+  createGongGaoTopPanel = containerTop->Child<CreateGongGaoTopPanel>("CreateGongGaoTopPanel");
+  welcomeMemberTopPanel = containerTop->Child<WelcomeMemberTopPanel>("WelcomeMemberTopPanel");
+  clubUpdateTopPanel = containerTop->Child<ClubUpdateTopPanel>("ClubUpdateTopPanel");
+}
+
+void MessageManagerClub::ListenToForms() {
+  const Route routes[] = {
+      {"c/setClubTag", SetClubTagCallBack},
+      {"c/getDiamondCost",
+       ToScreen(&ClubManager::clubCreateTopPanel, &ClubCreateTopPanel::GetDiamondCost)},
+      {"c/createClub", CreateClubCallBack},
+      {"c/fixClubInfo", ShowMessage},
+      {"c/setGongGao", SetGongGaoCallBack},
+      {"c/getWelcome",
+       ToScreen(&ClubManager::welcomeMemberTopPanel, &WelcomeMemberTopPanel::GetWelcomeCallBack)},
+      {"c/setWelcomeWord", ShowMessage},
+      {"c/getUpdateCost",
+       ToScreen(&ClubManager::clubUpdateTopPanel, &ClubUpdateTopPanel::GetUpdateCostCallBack)},
+      {"c/updateClub", UpdateClubCallBack},
+  };
+  Listen(routes);
+}
+
+}  // namespace quorvel
