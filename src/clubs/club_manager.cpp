@@ -52,8 +52,7 @@ void ClubManager::OnCreate() {
   screenMatch = containerPopup->Child<ScreenMatch>("ScreenMatch");
   commonPopup = containerPopup->Child<PopupCommon>("CommonPopup");
   FindScreens();
-
-  // FindFormScreens();
+  FindFormScreens();
 
   if (Settings::Current().developer.sampleKeys) node->Add<TestClub>();
 }

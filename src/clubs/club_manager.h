@@ -28,7 +28,6 @@ class ScreenMatch;
 class ScreenMemberPopup;
 class SendMeberDiamondTopPanel;
 class SetClubManagerTopPanel;
-class UpdateClubTipPopup;
 class WelcomeMemberTopPanel;
 
 // The root of the club screens. It shares the hall root's node, containers and navigator.
@@ -93,7 +92,6 @@ class ClubManager : public Component {
   Ref<CreateGongGaoTopPanel> createGongGaoTopPanel;
   Ref<WelcomeMemberTopPanel> welcomeMemberTopPanel;
   Ref<ClubUpdateTopPanel> clubUpdateTopPanel;
-  Ref<UpdateClubTipPopup> updateClubTipPopup;
 
  private:
   void OnCreate() override;

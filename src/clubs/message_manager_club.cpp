@@ -13,8 +13,7 @@ void MessageManagerClub::AddListen() {
   ListenToClubScreen();
   ListenToDetail();
   ListenToMembers();
-
-  // ListenToForms();
+  ListenToForms();
 }
 
 void MessageManagerClub::ShowMessage(const Reply& reply) {

@@ -3,12 +3,16 @@
 #include "clubs/club_manager.h"
 #include "clubs/detail/diss_club_popup.h"
 #include "clubs/detail/head_item.h"
+#include "clubs/editors/club_update_top_panel.h"
+#include "clubs/editors/welcome_member_top_panel.h"
+#include "clubs/forms/club_sea_contact_ui.h"
 #include "clubs/gifts/send_meber_diamond_top_panel.h"
 #include "clubs/lists/club_list_panel.h"
 #include "clubs/members/club_member2_top_panel.h"
 #include "clubs/members/club_member_top_panel.h"
 #include "clubs/members/set_club_manager_top_panel.h"
 #include "clubs/share/erweima_top_panel.h"
+#include "clubs/tags/club_tag_display.h"
 #include "core/net/net_mngr.h"
 #include "device/pictures/show_picture.h"
 #include "engine/base/log.h"
@@ -46,9 +50,9 @@ void ClubInfoTopPanel::BindRows() {
   onRow("People/Members", [this] { OpenMembers(); });
   onRow("People/QrCode", [] { ClubManager::Open(Root().erweimaPanel); });
   onRow("Management/Managers", [] { ClubManager::Open(Root().setClubManagerTopPanel); });
-  // onRow("Management/ClubUpdate", [] { ClubManager::Open(Root().clubUpdateTopPanel); });
+  onRow("Management/ClubUpdate", [] { ClubManager::Open(Root().clubUpdateTopPanel); });
   onRow("Management/ClubWallet", [] { ClubManager::SendForClub("c/getClubRevenue"); });
-  // onRow("Management/ClubWelcome", [] { ClubManager::Open(Root().welcomeMemberTopPanel); });
+  onRow("Management/ClubWelcome", [] { ClubManager::Open(Root().welcomeMemberTopPanel); });
   onRow("Management/MemberGifts", [] { ClubManager::Open(Root().sendMeberDiamondTopPanel); });
   onRow("Switches/ClearGongGao",
         [this] { AskToSend("确定清除俱乐部公告？清除后成员将看不到当前公告。", "c/delGongGao"); });
@@ -97,13 +101,14 @@ void ClubInfoTopPanel::SetInfo(const Reply& detail) {
   header->Child<Label>("Head/MemberCount/value")->SetText(detail.TextOr("memberCount"));
   clubjianjie->SetText(detail.TextOr("clubJianJie"));
 
-  telegramContact = detail.TextOr("clubTelegram", detail.TextOr("clubkefu"));
-  lineContact = detail.TextOr("clubLine");
-  whatsappContact = detail.TextOr("clubWhatsapp");
-  // ClubSeaContactUi::BindDisplay(ClubSeaContactUi::FindContactPanel(header), telegramContact,
-  // lineContact, whatsappContact); const Ref<Node> tags = header->Child("ClubTip/Scroll
-  // View/Viewport/Content"); ClubTagDisplay::Apply(detail.TextOr("tag"), tags->Child("tip"),
-  // tags->Child("tip2"), tags->Child("tip3"));
+  telegramContact = ClubSeaContactUi::ReadHashtable(detail, "clubTelegram", "clubkefu");
+  lineContact = ClubSeaContactUi::ReadHashtable(detail, "clubLine");
+  whatsappContact = ClubSeaContactUi::ReadHashtable(detail, "clubWhatsapp");
+  ClubSeaContactUi::BindDisplay(ClubSeaContactUi::FindContactPanel(header), telegramContact,
+                                lineContact, whatsappContact);
+  const Ref<Node> tags = header->Child("ClubTip/Scroll View/Viewport/Content");
+  ClubTagDisplay::Apply(detail.TextOr("tag"), tags->Child("tip"), tags->Child("tip2"),
+                        tags->Child("tip3"));
 
   refuseMessage->SetOnSilently(detail.Is("isRefuseMessage", "1"));
   isPrivate->SetOnSilently(detail.Is("isSelf", "1"));

@@ -2,6 +2,7 @@
 
 #include "clubs/club_manager.h"
 #include "clubs/detail/club_info_top_panel.h"
+#include "clubs/forms/club_edit_top_panel.h"
 
 namespace quorvel {
 
@@ -9,7 +10,7 @@ QUORVEL_COMPONENT(DissClubPopup);
 
 void DissClubPopup::OnCreate() {
   OnTap("EditBtn", [this] {
-    // ClubManager::Open(ClubManager::clubManager->clubEditTopPanel);
+    ClubManager::Open(ClubManager::clubManager->clubEditTopPanel);
     Close();
   });
   OnTap("QuitBtn", [] { ClubManager::clubManager->clubInfoTopPanel->AskToQuit(); });

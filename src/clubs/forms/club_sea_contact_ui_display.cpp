@@ -1,7 +1,7 @@
 // The contacts as the club's detail screen shows them.
 #include "clubs/club_manager.h"
 #include "clubs/forms/club_sea_contact_ui.h"
-#include "CLIPH"
+#include "core/shell/tools/system_clipboard.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 

@@ -19,8 +19,8 @@ class ClubSummaryRow : public ClubRow {
     LoadPicture("ClubHead", club.TextOr("url"));
     Write("ClubName", club.TextOr("clubName"));
     Write("ClubMemberCount", club.TextOr("memberCount"));
-    // ClubTagDisplay::Apply(club.TextOr("tag"), Child("ClubTag"), Child("ClubTag2"),
-    // Child("ClubTag3"));
+    ClubTagDisplay::Apply(club.TextOr("tag"), Child("ClubTag"), Child("ClubTag2"),
+                          Child("ClubTag3"));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "clubs/lists/club_list_panel.h"
 
 #include "clubs/club_manager.h"
+#include "clubs/forms/club_create_top_panel.h"
 #include "clubs/lists/hot_club_top_panel.h"
 #include "clubs/lists/my_club_panel.h"
 #include "core/net/net_mngr.h"
@@ -12,7 +13,7 @@ QUORVEL_COMPONENT(ClubListPanel);
 
 void ClubListPanel::OnCreate() {
   joinedClubs.Bind(Child("MyJoinClub"), "clubs/lists/club_item");
-  // OnTap("CreateBtn", [] { ClubManager::Open(ClubManager::clubManager->clubCreateTopPanel); });
+  OnTap("CreateBtn", [] { ClubManager::Open(ClubManager::clubManager->clubCreateTopPanel); });
   OnTap("JoinBtn", [] { ClubManager::Open(ClubManager::clubManager->hotClubTopPanel); });
   OnTap("MyClub", &ClubListPanel::ShowOwnedClubs);
   NetMngr::onNetDown.Connect(this, [this] { awaited.clear(); });

@@ -4,6 +4,7 @@
 
 #include "clubs/club_manager.h"
 #include "clubs/club_role.h"
+#include "clubs/editors/create_gong_gao_top_panel.h"
 #include "clubs/lists/club_list_panel.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
@@ -64,8 +65,8 @@ void ClubPanel::BindTabs() {
 void ClubPanel::BindButtons() {
   createGongGaoBtn = Child("Announcement/ClubContent/CreateGongGaoBtn");
   createMatchBtn = Child("Match/ClubContent/CreateRoomBtn");
-  // OnTap("Announcement/ClubContent/CreateGongGaoBtn", [] {
-  // ClubManager::Open(ClubManager::clubManager->createGongGaoTopPanel); });
+  OnTap("Announcement/ClubContent/CreateGongGaoBtn",
+        [] { ClubManager::Open(ClubManager::clubManager->createGongGaoTopPanel); });
   OnTap("Match/ClubContent/CreateRoomBtn",
         [] { HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kClubTable); });
   OnTap("Panel/ClubInfo", [this] { NetMngr::Send("c/getClubInfo", {clubId}); });

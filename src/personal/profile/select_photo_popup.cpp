@@ -1,6 +1,8 @@
 #include "personal/profile/select_photo_popup.h"
 
 #include "clubs/club_manager.h"
+#include "clubs/forms/club_create_top_panel.h"
+#include "clubs/forms/club_edit_top_panel.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "device/pictures/built_in_heads.h"
@@ -45,7 +47,10 @@ void SelectPhotoPopup::OnPickHead(int index) {
     NetMngr::Send("g/QDUpdateHead", {SystemHeads::Id(index)});
     return;
   }
-  // ClubCreate: clubCreateTopPanel->ApplySystemHead(index); ClubEdit: clubEditTopPanel likewise.
+  if (const Ref<ClubManager> clubs = ClubManager::clubManager) {
+    if (mode == ClubCreate) clubs->clubCreateTopPanel->ApplySystemHead(index);
+    if (mode == ClubEdit) clubs->clubEditTopPanel->ApplySystemHead(index);
+  }
   Close();
 }
 

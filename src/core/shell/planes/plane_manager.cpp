@@ -69,7 +69,7 @@ void PlaneManager::ShowBottomPlane(Ref<BasePlane> plane) {
 }
 
 void PlaneManager::AddTopPlane(Ref<BasePlane> plane) {
-  if (!plane || (plane->node->IsActiveSelf() && std::ranges::count(planeStack, plane) > 0)) return;
+  if (!plane || (plane->node->IsActiveSelf() && IsInStack(plane))) return;
   RemovePlaneFromStack(plane);
   const Ref<BasePlane> covered = TopPlane();
   planeStack.push_back(plane);
@@ -104,6 +104,10 @@ void PlaneManager::RemoveTopPlane() {
   if (!popped) return;
   popped->SetActive(true);
   SlideAway(popped, topPlanesParent->Width());
+}
+
+bool PlaneManager::IsInStack(const Ref<BasePlane>& plane) const {
+  return std::ranges::count(planeStack, plane) > 0;
 }
 
 void PlaneManager::RemovePlaneFromStack(const Ref<BasePlane>& plane) {

@@ -33,6 +33,8 @@ class PlaneManager : public Component {
   Ref<BasePlane> TopPlane() const { return planeStack.empty() ? nullptr : planeStack.back(); }
   // Empty once it starts to slide out.
   Ref<BasePlane> SidePlane() const { return sidePlaneIsLeaving ? nullptr : sidePlane; }
+  // True for a covered plane too, and false for one that is closing.
+  bool IsInStack(const Ref<BasePlane>& plane) const;
   int TopPlaneCount() const { return static_cast<int>(planeStack.size()); }
 
   // The back key in the hall tries this before it asks to quit; true when a club screen was open.
