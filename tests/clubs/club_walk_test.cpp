@@ -56,6 +56,64 @@ TEST_F(ClubWalkTest, FindsAndJoinsAClub) {
   Shot("clubs/owned");
 }
 
+TEST_F(ClubWalkTest, FoundsEditsUpgradesAndDissolvesAClub) {
+  Go("/CreateBtn");
+  Shot("clubs/create");
+  Go("/ClubHead");
+  Go("/h9");
+  Fill("/clubName", "周末牌局");
+  Fill("/kefuTelegram", "@weekend");
+  Reach("+添加");
+  Fill("/Entry/Input", "新手");
+  Shot("clubs/tag_entry");
+  Go("保存");
+  Go("打得开");
+  ScrollTo("创建");
+  Shot("clubs/create_end");
+  Go("创建");
+  Go("确定");
+
+  Go("/MyClub");
+  Go("周末牌局");
+  Go("公告");
+  Go("发布公告");
+  Fill("/Heading/Input", "开张大吉");
+  Fill("/Content/Input", "每周六晚八点开局，欢迎带上朋友一起来。盲注不大，重在切磋。");
+  Shot("clubs/announce");
+  Go("发布");
+  Go("确定");
+  EXPECT_TRUE(Sees("开张大吉"));
+
+  Go("/ClubInfo");
+  EXPECT_THAT(VisibleTexts("/ClubTip"), ElementsAre("休闲局", "深筹码", "新手"));
+  Go("/TitleBar/Settings");
+  Go("编辑资料");
+  Fill("/jianJie", "只在周末开局");
+  Shot("clubs/edit");
+  Reach("保存");
+  Go("确定");
+  Go("/ToggleGroup/Back");
+  EXPECT_TRUE(Sees("只在周末开局") && Sees("Telegram: @weekend"));
+
+  Reach("/ClubWelcome");
+  Fill("/Welcome/Input", "欢迎加入，周六见！");
+  Shot("clubs/welcome");
+  Go("保存");
+  Go("确定");
+  Reach("/ClubUpdate");
+  Go("/Level2/updateBtn");
+  Go("确定");
+  Until("升级成功");
+  Go("确定");
+  Shot("clubs/upgrade");
+  Back();
+
+  Reach("解散俱乐部");
+  Agree();
+  EXPECT_TRUE(Sees("江南牌友会"));
+  EXPECT_FALSE(Sees("周末牌局"));
+}
+
 TEST_F(ClubWalkTest, ReadsAClubsTabs) {
   OpenOwnClub();
   EXPECT_TRUE(Sees("江南常规桌"));

@@ -2,6 +2,7 @@
 #include "clubs/club_role.h"
 #include "clubs/club_row.h"
 #include "clubs/main/club_panel.h"
+#include "clubs/tags/club_tag_display.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
 #include "engine/template/theme.h"
