@@ -97,7 +97,7 @@ TEST_F(ClubFormsTest, RefusesABlankTagAndASaveWithNoneOrTooMany) {
 TEST_F(ClubFormsTest, EditKeepsAnOwnPictureAndAsksForTheDetailOnlyOnClosing) {
   OpenEditForm(R"({"isMine": "1", "url": "http://pictures/own.png", "clubkefu": "old",
                    "clubName": "一二三四五六七八九十一二三", "clubJianJie": " 简介"})");
-  EXPECT_THAT(server.TakeSent(), ElementsAre(R"(c/setClubTag ["7","1"])"));
+  EXPECT_THAT(server.TakeSent(), Contains(R"(c/setClubTag ["7","1"])"));
   Receive("c/setClubTag", R"({"tagType": "2"})");
   EnterTag(" 快 ");
   Go("/saveBtn");

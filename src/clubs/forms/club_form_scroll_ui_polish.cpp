@@ -23,7 +23,8 @@ constexpr std::pair<const char*, const char*> kPlaceholders[] = {
 };
 
 bool IsInputFieldText(const Ref<Label>& label) {
-  return static_cast<bool>(label->node->GetInParents<InputField>());
+  const Ref<InputField> input = label->node->GetInParents<InputField>();
+  return input && (label == input->TextLabel() || label == input->Placeholder());
 }
 
 bool HasDigit(std::string_view text) { return text.find_first_of("0123456789") != text.npos; }
