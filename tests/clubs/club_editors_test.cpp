@@ -9,10 +9,6 @@ using testing::IsEmpty;
 
 class ClubEditorsTest : public ClubScreenFixture {
  protected:
-  void Press(std::string_view target) {
-    Tap(target);
-    Wait(0.4);
-  }
   void OpenFromDetail(std::string_view row) {
     OpenClub();
     Receive("c/getClubInfo", R"({"isMine": "1"})");

@@ -13,12 +13,7 @@ class ClubFormsTest : public ClubScreenFixture {
  protected:
   void Go(std::string_view target) {
     ScrollTo(target);
-    Tap(target);
-    Wait(0.4);
-  }
-  void Press(std::string_view target) {
-    Tap(target);
-    Wait(0.4);
+    Press(target);
   }
   void OpenCreateForm() {
     OpenTab();

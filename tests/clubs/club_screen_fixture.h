@@ -29,6 +29,12 @@ class ClubScreenFixture : public ClientTest {
     server.TakeSent();
   }
 
+  // Taps, and lets a slide end.
+  void Press(std::string_view target) {
+    Tap(target);
+    Wait(0.4);
+  }
+
   // Lets the dialog pop in, answers it and lets it go.
   void Answer(std::string_view question, std::string_view button = "确定") {
     Until(question);

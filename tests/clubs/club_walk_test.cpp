@@ -68,8 +68,8 @@ TEST_F(ClubWalkTest, FoundsEditsUpgradesAndDissolvesAClub) {
   Shot("clubs/tag_entry");
   Go("保存");
   Go("打得开");
-  ScrollTo("创建");
-  Shot("clubs/create_end");
+  Drag("/Sec_kefuLine/Title", {0, 300});
+  Shot("clubs/create_end", 1.5);
   Go("创建");
   Go("确定");
 

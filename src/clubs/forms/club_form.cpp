@@ -58,8 +58,8 @@ void ClubForm::ShowIcon(std::string address) {
 
 std::vector<Ref<Node>> ClubForm::Chips() const {
   std::vector<Ref<Node>> chips = clubTipsContent->Children();
-  std::erase_if(chips,
-                [](const Ref<Node>& each) { return !each->IsActiveSelf() || !each->Get<Toggle>(); });
+  std::erase_if(
+      chips, [](const Ref<Node>& each) { return !each->IsActiveSelf() || !each->Get<Toggle>(); });
   return chips;
 }
 

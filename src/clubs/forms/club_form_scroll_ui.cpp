@@ -16,12 +16,9 @@ struct SectionDef {
 };
 
 constexpr SectionDef Sections[] = {
-    {"clubName", "俱乐部名称", 72},
-    {"kefuTelegram", "联络 · Telegram", 72},
-    {"kefuLine", "联络 · LINE", 72},
-    {"kefuWhatsApp", "联络 · WhatsApp", 72},
-    {"jianJie", "俱乐部简介", 100},
-    {"ClubTips", "俱乐部标签（最多 4 个，可删可添）", 260},
+    {"clubName", "俱乐部名称", 72},  {"kefuTelegram", "联络 · Telegram", 72},
+    {"kefuLine", "联络 · LINE", 72}, {"kefuWhatsApp", "联络 · WhatsApp", 72},
+    {"jianJie", "俱乐部简介", 100},  {"ClubTips", "俱乐部标签（最多 4 个，可删可添）", 260},
     {"Coin", "钻石花费", 88},
 };
 
@@ -135,8 +132,8 @@ void ClubFormScrollUi::RefreshStack(const Ref<Node>& panel) {
 }
 
 Ref<Button> ClubFormScrollUi::FindSaveButton(const Ref<Node>& panel) {
-  for (const Ref<Node>& found :
-       {panel->Find("ToggleGroup/saveBtn"), FindRow(panel, "saveBtn"), panel->FindDeep("saveBtn")}) {
+  for (const Ref<Node>& found : {panel->Find("ToggleGroup/saveBtn"), FindRow(panel, "saveBtn"),
+                                 panel->FindDeep("saveBtn")}) {
     if (found) return found->Get<Button>();
   }
   return nullptr;

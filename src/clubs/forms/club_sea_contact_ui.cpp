@@ -60,22 +60,22 @@ bool IsOverlayContactLabel(const std::string& text) {
          ContainsAny(text, {"客服", "选填", "自行添加"});
 }
 
-// Leaves the row an empty input with nothing lying over its placeholder.
-Ref<InputField> PrepareInput(const Ref<Node>& row, std::string_view placeholder) {
-  const Ref<InputField> input = row->GetInChildren<InputField>();
+void ClearContactOverlayLabels(const Ref<Node>& row, const Ref<InputField>& input) {
   for (const Ref<Label>& label : SideLabels(row, input)) {
     if (IsOverlayContactLabel(Trim(label->Text()))) ClubSeaContactUi::Blank(label);
   }
+}
+
+// Leaves the row an empty input with nothing lying over its placeholder.
+Ref<InputField> PrepareInput(const Ref<Node>& row, std::string_view placeholder) {
+  const Ref<InputField> input = row->GetInChildren<InputField>();
+  ClearContactOverlayLabels(row, input);
   SetPlaceholder(input, placeholder);
   if (input) input->SetText("");
   return input;
 }
 
-void EnsureClubNamePlaceholder(const Ref<Node>& root) {
-  const Ref<Node> row = FindDeep(root, "clubName");
-  const Ref<InputField> input = row ? row->GetInChildren<InputField>() : nullptr;
-  if (!input) return;
-  SetPlaceholder(input, "请输入俱乐部名称(12字以内)");
+void SetClubNameSideLabel(const Ref<Node>& row, const Ref<InputField>& input) {
   for (const Ref<Label>& label : SideLabels(row, input)) {
     if (label->node->IsInside(input->node) && label->node->Parent() != row) continue;
     const std::string text = Trim(label->Text());
@@ -84,6 +84,14 @@ void EnsureClubNamePlaceholder(const Ref<Node>& root) {
       label->SetEnabled(true);
     }
   }
+}
+
+void EnsureClubNamePlaceholder(const Ref<Node>& root) {
+  const Ref<Node> row = FindDeep(root, "clubName");
+  const Ref<InputField> input = row ? row->GetInChildren<InputField>() : nullptr;
+  if (!input) return;
+  SetPlaceholder(input, "请输入俱乐部名称(12字以内)");
+  SetClubNameSideLabel(row, input);
 }
 
 // A form without a name row has it under the Telegram row's name.
