@@ -8,11 +8,6 @@
 #include "table/model/game_manager.h"
 
 namespace quorvel {
-namespace {
-
-constexpr float kUnusableAlpha = 0.45f;
-
-}  // namespace
 
 void MyController::WireRaises() {
   mang_diTransfom = Child("myturn/mang_di");
@@ -75,7 +70,6 @@ void MyController::SetDiRatio() {
     button->Child<Label>("Info")->SetText(preset.isMinimum ? "" : "底池");
     button->Child<Label>("Count")->SetText(std::to_string(preset.amount));
     button->Get<Button>()->SetInteractable(preset.usable);
-    button->Get<CanvasGroup>()->SetAlpha(preset.usable ? 1 : kUnusableAlpha);
   }
 }
 

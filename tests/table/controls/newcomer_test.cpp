@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/net/net_mngr.h"
 #include "engine/scene/stage.h"
-#include "practice_server/table/tables.h"
-#include "support/practice_test.h"
+#include "support/table_test.h"
 
 namespace quorvel {
 namespace {
@@ -15,18 +13,12 @@ using practice::poker::Move;
 constexpr double kPatience = 120;
 
 // A table of nine with blinds 5/10. Seat 0 is free, and bots hold the others.
-class NewcomerTest : public PracticeTest {
+class NewcomerTest : public TableTest {
  protected:
   NewcomerTest() {
     std::map<int, practice::Chips> bots;
     for (int seat = 1; seat < 9; ++seat) bots[seat] = 1000 + 370 * seat;
     table.SetBots(bots);
-  }
-
-  void Enter() {
-    SignIn();
-    NetMngr::Send("g/VMDesktopPlayerEnterRequest", {room.id});
-    Until("坐下");
   }
 
   // The user has the big blind, and the bots call until they run out of script.
@@ -62,7 +54,7 @@ class NewcomerTest : public PracticeTest {
     return before - table.ChipsAt(0);
   }
 
-  std::string OwnChips() const { return TextAt("/9Persion/0/others/Gold/Text"); }
+  std::string OwnChips() const { return TextAt(SeatPart(0, "others/Gold")); }
 
   practice::Room& room = World().rooms.Open({.name = "周五夜局",
                                              .owner = World().users.Find("100101"),
@@ -73,26 +65,26 @@ class NewcomerTest : public PracticeTest {
 
 TEST_F(NewcomerTest, RaisesInEveryWay) {
   RigCalls({{1, {{Move::kRaise, 30}, {Move::kCall}, {Move::kRaise, 40}}}});
-  Enter();
+  EnterRoom(room.id);
   Tap("坐下");
   Slide("/jifeipai/Slider", 3);
   Shot("table/buy_in");
   Tap("确认带入");
 
-  Await("/myturn");
+  UntilOwnTurn();
   Wait(4);
   Shot("table/own_turn");
   const int share = std::stoi(TextAt("/mang_di/1/Count"));
   EXPECT_EQ(Play("1/3"), share);
 
-  Await("/myturn");
+  UntilOwnTurn();
   Tap("加注");
   Slide("/Add/Slider", 400);
   Shot("table/raise_slider");
   const int slid = std::stoi(TextAt("/Handle/value"));
   EXPECT_EQ(Play("确定"), slid);
 
-  Await("/myturn");
+  UntilOwnTurn();
   Tap("延时");
   Until([this] { return std::stoi(TextAt("/qipai/Text")) > 15; });
   Tap("/jinguqejiazhu");
@@ -100,7 +92,7 @@ TEST_F(NewcomerTest, RaisesInEveryWay) {
   Shot("table/raise_keypad");
   EXPECT_EQ(Play("确定"), 105);
 
-  Await("/myturn");
+  UntilOwnTurn();
   Tap("加注");
   Drag("/Add/Slider/Handle Slide Area/Handle", {400, 0});
   Play("确定");
@@ -116,7 +108,7 @@ TEST_F(NewcomerTest, RaisesInEveryWay) {
 
 TEST_F(NewcomerTest, APreActionIsPlayedUnlessThePriceChanges) {
   RigCalls({{1, {{Move::kRaise, 30}}}, {5, {{Move::kRaise, 90}}}});
-  Enter();
+  EnterRoom(room.id);
   BuyIn();
   Until("自动跟注", kPatience);
   Tap("自动跟注");
@@ -130,10 +122,35 @@ TEST_F(NewcomerTest, APreActionIsPlayedUnlessThePriceChanges) {
   EXPECT_THAT(server.SentTo("g/VMJiaZhuGengzhu"), testing::IsEmpty());
 }
 
+TEST_F(NewcomerTest, LosesEverythingAndBuysInAgain) {
+  table.Rig({.button = 7,
+             .holes = {{0, "7s 2d"}, {1, "As Ad"}},
+             .board = "Ah Qs 8c 3d 9h",
+             .moves = {{1, {{Move::kAllIn}}}}});
+  EnterRoom(room.id);
+  BuyIn();
+  UntilOwnTurn();
+  EXPECT_EQ(Play("/myturn/quanxia"), 990);
+
+  // Turning the top-up down costs the seat, and the next try at a seat asks for chips first.
+  Until("补充记分牌", kPatience);
+  Wait(0.4);
+  TapAt({360, 1240});
+  Until("记分牌不足，已为您站起");
+  Tap("坐下");
+  Until("记分牌不足，请先带入");
+  Tap("确定");
+  Tap("确认带入");
+  Until("带入成功");
+  Wait(0.4);
+  Tap("坐下");
+  Until([this] { return OwnChips() == "1000"; });
+}
+
 TEST_F(NewcomerTest, WaitsForApprovalStepsAwayAndLeaves) {
   room.rules.authorize = true;
   RigCalls();
-  Enter();
+  EnterRoom(room.id);
   BuyIn();
   Until("等待房主授权带入");
   Shot("table/approval_wait");
@@ -158,7 +175,7 @@ TEST_F(NewcomerTest, WaitsForApprovalStepsAwayAndLeaves) {
   Tap("确认带入");
   Until("房主已同意带入", kPatience);
 
-  Await("/myturn");
+  UntilOwnTurn();
   TapInMenu("站起围观");
   Until("站起将直接弃牌，是否继续？");
   Tap("确定");
