@@ -11,6 +11,8 @@ constexpr Duration kOfflineTime = 180s;
 constexpr Duration kTopUpTime = 60s;
 constexpr Duration kApprovalTime = 60s;
 constexpr Duration kBotApprovalTime = 3s;
+// What the hall promises for an entertainment room.
+constexpr Chips kFreeChips = 1500;
 
 std::string SeatText(int seat) { return seat == kNoSeat ? "" : to_string(seat); }
 
@@ -136,7 +138,7 @@ void Table::SitDown(Request& request, Visitor& visitor) {
   Require(!visitor.application, "正在等待房主授权");
   Require(IsSeatOpen(seat), "该座位已经有人了");
   if (IsFree()) {
-    chips = visitor.chips > 0 ? 0 : room.rules.minBuyIn * room.rules.BuyInUnit();
+    chips = visitor.chips > 0 ? 0 : kFreeChips;
   } else if (chips >= 0) {
     RequireBuyIn(visitor, chips);
   } else if (visitor.chips == 0) {
