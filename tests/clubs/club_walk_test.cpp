@@ -1,3 +1,4 @@
+#include "practice_server/core/local_client.h"
 #include "support/practice_test.h"
 
 namespace quorvel {
@@ -32,9 +33,30 @@ class ClubWalkTest : public PracticeTest {
     Go("确定");
   }
 
-  void OpenOwnClub() {
+  void OpenOwnClub(std::string_view name = "江南牌友会") {
     Go("/MyClub");
-    Go("江南牌友会");
+    Go(name);
+  }
+
+  // The list recycles its rows, so the newest is found by its place on the screen.
+  void AcceptNewestRequest() {
+    Vec2 top;
+    for (const Ref<Node>& node : Locate("/MyMsgTopPanel")->Subtree()) {
+      const bool isButton = node->Name() == "Add" && node->IsActive();
+      if (isButton && node->CanvasRect().Center().y > top.y) top = node->CanvasRect().Center();
+    }
+    TapAt(top);
+    Wait(0.7);
+    Go("确定");
+  }
+
+  void LeaveTable() {
+    Until([this] { return static_cast<bool>(Locate("/SystemBtn")); });
+    Wait(1);
+    Go("/SystemBtn");
+    Tap("退出牌局");
+    Until("快速牌局");
+    Wait(0.7);
   }
 };
 
@@ -56,7 +78,7 @@ TEST_F(ClubWalkTest, FindsAndJoinsAClub) {
   Shot("clubs/owned");
 }
 
-TEST_F(ClubWalkTest, FoundsEditsUpgradesAndDissolvesAClub) {
+TEST_F(ClubWalkTest, RunsAClubFromFoundingToDissolving) {
   Go("/CreateBtn");
   Shot("clubs/create");
   Go("/ClubHead");
@@ -73,8 +95,19 @@ TEST_F(ClubWalkTest, FoundsEditsUpgradesAndDissolvesAClub) {
   Go("创建");
   Go("确定");
 
-  Go("/MyClub");
-  Go("周末牌局");
+  OpenOwnClub("周末牌局");
+  Go("创建牌局");
+  Fill("/Title/RoomName", "首场");
+  Go("创建");
+  LeaveTable();
+  Go("/BottomToggleGroup/Clubs");
+  OpenOwnClub("周末牌局");
+  Go("首场");
+  LeaveTable();
+  EXPECT_EQ(TextAt("/Panel/clubName"), "周末牌局");
+  EXPECT_TRUE(Sees("首场"));
+  Shot("clubs/back_from_table");
+
   Go("公告");
   Go("发布公告");
   Fill("/Heading/Input", "开张大吉");
@@ -106,6 +139,32 @@ TEST_F(ClubWalkTest, FoundsEditsUpgradesAndDissolvesAClub) {
   Until("升级成功");
   Go("确定");
   Shot("clubs/upgrade");
+  Back();
+
+  ScrollTo("/Head/ClubId");
+  const std::string clubId = TextAt("/Head/ClubId").substr(std::size("ID:") - 1);
+  practice::LocalClient(World(), "demo2").Call("c/joinClub", {clubId});
+  Back();
+  Go("/BottomToggleGroup/Messages");
+  Go("/MyMsg");
+  AcceptNewestRequest();
+  Back();
+  Go("/BottomToggleGroup/Clubs");
+  OpenOwnClub("周末牌局");
+  Go("/ClubInfo");
+  Reach("/Managers");
+  Go("添加管理员");
+  Go("北城以北");
+  Agree();
+  Back();
+  EXPECT_TRUE(Sees("北城以北"));
+  Back();
+  Reach("/MemberGifts");
+  Fill("/Nickname", "北城以北");
+  Fill("/Send/Count", "5");
+  Go("确认赠送");
+  Agree();
+  EXPECT_EQ(TextAt("/Quota/Sent"), "5");
   Back();
 
   Reach("解散俱乐部");
