@@ -56,12 +56,12 @@ std::string TableTest::UntilPush(std::string_view route, double seconds) {
 
 practice::Table& TableTest::Dealer() { return World().Get<practice::Tables>().Of(roomId); }
 
-std::string TableTest::SeatPart(int seat, std::string_view part) {
+std::string SeatPart(int seat, std::string_view part) {
   return fmt::format(
       "/{}/{}/{}", GameUIManager::GetSingleton()->roomNumSitActivePlayerTrans->Name(), seat, part);
 }
 
-std::vector<std::string> TableTest::CardsAt(std::string_view path) {
+std::vector<std::string> CardsAt(std::string_view path) {
   const Ref<GameUIManager> screen = GameUIManager::GetSingleton();
   const Ref<Node> place = path.starts_with('/') ? screen->Child(fmt::format("playerHead{}", path))
                                                 : screen->Child(path);

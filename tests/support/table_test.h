@@ -5,6 +5,11 @@
 
 namespace quorvel {
 
+// The target of a part of a seat: `TextAt(SeatPart(3, "others/Gold"))`.
+std::string SeatPart(int seat, std::string_view part);
+// The codes of the cards shown in a SeatPart, or at a path from the table screen; "99" is a back.
+std::vector<std::string> CardsAt(std::string_view path);
+
 // The user "demo" at a table of their own on the practice server, with a hand that can be rigged:
 //
 //   EnterRoom({.smallBlind = 5, .seats = 6}, {{2, 1000}, {4, 600}});
@@ -25,11 +30,6 @@ class TableTest : public PracticeTest {
   std::string UntilPush(std::string_view route, double seconds = 120);
 
   practice::Table& Dealer();
-
-  // The target of a part of a seat: `TextAt(SeatPart(3, "others/Gold"))`.
-  static std::string SeatPart(int seat, std::string_view part);
-  // The codes of the cards shown in a SeatPart, or at a path from the table screen; "99" is a back.
-  static std::vector<std::string> CardsAt(std::string_view path);
 
   std::string roomId;
 };
