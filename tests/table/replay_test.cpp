@@ -51,9 +51,6 @@ TEST_F(RecordedHandTest, AHandJustPlayedCanBeWatchedAgain) {
                 .holes = {{4, "Ks Kh"}, {2, "Qs Qh"}},
                 .board = "2c 7d 9h Jc 3s",
                 .moves = {{2, {{Move::kAllIn}}}}});
-  std::string handId;
-  World().Get<practice::Tables>().handOver.Listen(
-      [&](practice::Table&, const auto& hand) { handId = hand.id; });
   SitDown(4, 1000);
   UntilOwnTurn();
   Tap("/myturn/quanxia");
@@ -61,9 +58,9 @@ TEST_F(RecordedHandTest, AHandJustPlayedCanBeWatchedAgain) {
   NetMngr::Send("g/VMDesktopPlayerLeaveRequest");
   Wait(1);
 
-  NetMngr::Send("g/gameReview", {handId});
+  NetMngr::Send("g/gameReview", {World().Get<practice::HandHistory>().hands.All().back().id});
   Until("牌局回放");
-  Until([this] { return Locate(SeatPart(4, "others/win")) && true; }, 60);
+  Until([this] { return !TextAt(SeatPart(4, "others/win")).empty(); }, 60);
   EXPECT_EQ(TextAt(SeatPart(4, "others/win")), "2000");
   EXPECT_THAT(CardsAt("Paicontrol/MyArea"), testing::ElementsAre("113", "213"));
   EXPECT_THAT(CardsAt(SeatPart(2, "others")), testing::ElementsAre("112", "212"));

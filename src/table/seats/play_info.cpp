@@ -196,12 +196,19 @@ void PlayInfo::SetWinScore(std::string_view score) {
   winTrans->Child<Label>("Text")->SetText(score);
 }
 
+void PlayInfo::ShowWinEffect(bool shown) {
+  winEffectTrans->SetActive(shown);
+  othersTrans->Child("winMark")->SetActive(shown);
+}
+
 void PlayInfo::PlayWinEffect() {
-  winEffectTrans->SetActive(true);
+  // The winner's mark lies where the all-in mark does.
+  setAllin(false);
+  ShowWinEffect(true);
   tween::StopAll(winEffectTrans);
   tween::Rotate(winEffectTrans, winEffectTrans->Rotation() - 90, kWinEffectSeconds)
       .SetEase(Ease::Linear)
-      .OnComplete(this, [this] { winEffectTrans->SetActive(false); });
+      .OnComplete(this, [this] { ShowWinEffect(false); });
 
   SoundManager::Play("Audio/win");
   winTrans->SetActive(true);

@@ -63,6 +63,7 @@ class PlayInfo : public Component {
   void sitCallback();
   void OpenStatistics();
   void CountKeptSeat(int seconds);
+  void ShowWinEffect(bool shown);
 
   Ref<Node> btnsit;
   Ref<CircleImage> cricleImage;

@@ -65,8 +65,8 @@ SeatArrangement ArrangementFor(SeatSide side) {
     case SeatSide::Bottom:
       parts.name = {0, -94};
       parts.handType = {0, -126};
-      parts.betChips = {-32, 80};
-      parts.betText = {32, 80};
+      parts.betChips = {-32, 72};
+      parts.betText = {32, 72};
       break;
   }
   return parts;
