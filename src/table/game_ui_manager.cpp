@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "records/messages/pai_msg_top_panel.h"
 #include "table/replay/popup_replay.h"
+#include "table/shell/controlbtns.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -56,7 +57,11 @@ void GameUIManager::OnCreate() {
 
 void GameUIManager::OnStart() {
   Waitting::SafeHide();
-  if (StaticData::isReplay) return popupReplay->SetActive(true);
+  if (StaticData::isReplay) {
+    controlbtns->SetActive(false);
+    popupReplay->SetActive(true);
+    return;
+  }
 
   Waitting::BeginEnterTimeout();
   StartRoutine(SendRoomReadyNextFrame());

@@ -103,8 +103,9 @@ void GameUIManager::RestartClock(const Reply& push) {
 
 Routine GameUIManager::showTimeOnDesk(int seconds, bool countsDown) {
   if (!countsDown) time->SetText(RoomClockText(seconds));
-  while (countsDown && seconds > 0) {
-    co_await Seconds(1);
+  // Each wait ends on a frame, so whole seconds in a row would fall behind.
+  for (double tick = Clock::Now() + 1; countsDown && seconds > 0; ++tick) {
+    co_await Seconds(tick - Clock::Now());
     time->SetText(RoomClockText(--seconds));
   }
 }

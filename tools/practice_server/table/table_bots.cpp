@@ -21,7 +21,12 @@ void Table::SeatBot(int seat, Chips chips) {
   std::erase_if(bots, [&](const User* bot) {
     const Visitor* known = roster.Find(bot->id);
     const bool isHost = IsFree() && bot == room.owner;
-    return isHost || (known && (known->present || known->forbidSit || known->forbidEntry));
+    const bool hasDouble =
+        bot != room.owner && std::ranges::any_of(roster.Seated(), [bot](const Visitor* seated) {
+          return seated->user.head == bot->head;
+        });
+    return isHost || hasDouble ||
+           (known && (known->present || known->forbidSit || known->forbidEntry));
   });
   if (bots.empty()) return;
   const bool ownerFirst = std::ranges::count(bots, room.owner) > 0;
