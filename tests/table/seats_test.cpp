@@ -89,6 +89,15 @@ TEST_F(SeatsTest, TheSitButtonKnowsWhatToBring) {
   }
 }
 
+TEST_F(SeatsTest, ASeatRefusedForLackOfChipsOffersATopUp) {
+  OpenTable();
+  Receive("g/VMDesktopPlayerSitdownRequest", R"({"success":"2","message":"请先补充记分牌"})");
+  Until("请先补充记分牌");
+  Tap("确定");
+  Wait(0.5);
+  EXPECT_TRUE(At("jifeipai")->IsActive());
+}
+
 TEST_F(SeatsTest, AKeptSeatCountsDownAndGivesItsChipsBack) {
   OpenTable();
   const std::vector players = {Player(0, "小荷", 480), Player(1, "林间")};
