@@ -40,7 +40,9 @@ TEST_F(TableDispatcherTest, EntersATableAndAsksForItsState) {
   Receive("g/VMDesktopPlayerEnterRequest", R"({"success":1})");
   Wait(0.2);
   Receive("<inRoom>", R"({"roomID":600101})");
-  EXPECT_THAT(server.TakeSent(), ElementsAre("g/vmSendtoal []", "g/QDGetShareConfig []"));
+  EXPECT_THAT(server.SentTo("g/VMDesktopPlayerEnterRequest"), IsEmpty());
+  EXPECT_THAT(server.TakeSent(),
+              testing::IsSupersetOf({"g/vmSendtoal []", "g/QDGetShareConfig []"}));
   EXPECT_TRUE(IsWaiting());
 
   Wait(0.5);

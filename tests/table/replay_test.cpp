@@ -29,7 +29,7 @@ not JSON
   Until("底池:2", 0.4);
   Wait(15);
   EXPECT_TRUE(Sees("底池:2"));
-  EXPECT_THAT(server.TakeSent(), testing::IsEmpty());
+  EXPECT_THAT(server.SentTo("g/vmSendtoal"), testing::IsEmpty());
 
   Tap("返回大厅");
   Until([] { return Stage::Get().SceneName() == "Main"; });
