@@ -20,7 +20,7 @@ void IconCircle::OnCreate() {
   wei = Child("wei");
   mask = Child<Image>("mask");
   mask1 = Child<Image>("mask1");
-  secondsLeft = Child<Label>("Text");
+  secondsLeft = Child<Label>("Seconds/Text");
   radius = wei->Position().Length();
 }
 
@@ -46,7 +46,7 @@ void IconCircle::ShowParts(bool shown) {
   wei->SetActive(shown);
   mask->SetActive(shown);
   mask1->SetActive(shown);
-  secondsLeft->SetActive(shown && isShowText);
+  secondsLeft->node->Parent()->SetActive(shown && isShowText);
 }
 
 void IconCircle::ShowProgress() {
