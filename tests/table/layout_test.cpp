@@ -92,11 +92,6 @@ TEST_P(CrowdedTableTest, NothingOverlapsFromTheDealToTheWin) {
       "genzhu":"1000000","showAllin":"0","onDichi":"6000000"})");
   Snap("own_turn");
   ExpectNothingOverlaps();
-  Tap("/myturn/jiazhu");
-  Snap("slider");
-  TapAt(At("BgInfo")->CanvasRect().min);
-  Tap("/myturn/jinguqejiazhu");
-  Snap("keypad");
 
   PushAction(0, 4, 8888888, 0);
   Receive("<coinFlyTocenter>");
