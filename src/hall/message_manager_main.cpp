@@ -8,6 +8,8 @@
 #include "engine/base/strings.h"
 #include "hall/create/create_game_popup.h"
 #include "personal/profile/name_top_panel.h"
+#include "table/game_ui_manager.h"
+#include "table_features/admin/manager_set_popup.h"
 
 namespace quorvel {
 namespace {
@@ -35,7 +37,9 @@ void OnGetUpdatePar(const Reply& reply) {
                                                   std::to_string(StaticData::diamond));
   }
 
-  // Type "5", the price of more time at a table: ManagerSetPopup::SetData.
+  if (reply.Is("type", "5") && GameUIManager::GetSingleton()) {
+    GameUIManager::GetSingleton()->managerSetPopup->SetData(reply.TextOr("par"));
+  }
 }
 
 void OnUpdateGoldDiamond(const Reply& push) {

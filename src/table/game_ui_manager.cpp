@@ -45,6 +45,8 @@ void GameUIManager::OnCreate() {
   FindReviewAndGuessPanels();
 
   // Administration, preferences and the side menu.
+  FindAdminPanels();
+  FindSidePanels();
 
   // Screens shared with the hall.
   paiMsgTopPanel = Child<PaiMsgTopPanel>("PaiMsgTopPanel");

@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 #include "table/game_ui_manager.h"
+#include "table/model/preset_kinds.h"
 #include "table/seats/play_info.h"
 #include "table/seats/seat_layout.h"
 
@@ -28,9 +29,8 @@ void GameManager::OnCreate() {
 // A stored preset that another slot holds swaps places with it, so the four stay distinct.
 void GameManager::LoadPresets() {
   for (size_t slot = 0; slot < betRatio.size(); ++slot) {
-    const std::string key = fmt::format("AddZhu{}", slot);
-    if (!Platform::Preferences().HasKey(key)) continue;
-    const std::string stored = Platform::Preferences().GetString(key);
+    const std::string stored = Platform::Preferences().GetString(fmt::format("AddZhu{}", slot));
+    if (PresetCaption(stored).empty()) continue;
     if (const int other = ChangeString(stored); other != kNoPreset)
       betRatio[other] = betRatio[slot];
     betRatio[slot] = stored;

@@ -9,15 +9,23 @@ namespace quorvel {
 std::vector<Route> AllTableRoutes() {
   const std::vector<std::vector<Route>> topics = {
       // The table itself.
-      RoomRoutes(), SeatRoutes(), HandRoutes(), ReplayRoutes(),
+      RoomRoutes(),
+      SeatRoutes(),
+      HandRoutes(),
+      ReplayRoutes(),
 
       // The user's controls.
-      ActionBarRoutes(), BuyInRoutes(), ButtonBarRoutes(),
+      ActionBarRoutes(),
+      BuyInRoutes(),
+      ButtonBarRoutes(),
 
       // Insurance, hand review and the side bet.
-      InsuranceRoutes(), ReviewRoutes(), GuessRoutes(),
+      InsuranceRoutes(),
+      ReviewRoutes(),
+      GuessRoutes(),
 
       // Administration.
+      AdminRoutes(),
   };
   std::vector<Route> all;
   for (const std::vector<Route>& topic : topics) all.insert(all.end(), topic.begin(), topic.end());

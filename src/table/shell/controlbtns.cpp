@@ -7,6 +7,7 @@
 #include "table_features/guess/guess_hand_popup.h"
 #include "table_features/guess/guess_record_panel.h"
 #include "table_features/review/game_review_panel.h"
+#include "table_features/share/game_share_popup.h"
 
 namespace quorvel {
 namespace {
@@ -20,6 +21,7 @@ QUORVEL_COMPONENT(Controlbtns);
 void Controlbtns::OnCreate() {
   OnTap("SystemBtn", [] { Screen()->ptopleftpanel->SetActive(true); });
   OnTap("store", [] { Screen()->shopInGame->SetActive(true); });
+  OnTap("shareBtn", [] { Screen()->gameSharePopup->ShowView(); });
   OnTap("review", [] { Screen()->gameReviewPanel->Open(); });
   OnTap("guessBtn", [] { Screen()->guessHandPopup->Open(); });
   OnTap("guessCard", [] { Screen()->guessRecordPanel->Open(); });
