@@ -1,3 +1,4 @@
+#include "core/shell/input/touch_move.h"
 #include "core/shell/static_data.h"
 #include "practice_server/core/local_client.h"
 #include "support/table_test.h"
@@ -22,11 +23,14 @@ class AdminTest : public FeaturesTest {
 
 TEST_F(AdminTest, AGuestReadsTheRulesAndTheCountdownButHasNoButtons) {
   OpenMatchInfo(R"({"success":"1","isRoot":"0","leftTime":"3601","gameTime":"5400","bind":"10|20",
-                    "safe":"0","straddle":"1","GPSIP":"True"})");
+                    "safe":"0","straddle":"1","GPSIP":"True","roundName":"周五夜局",
+                    "startTime":"09-21 20:00","ante":"2","minBringCoin":"2000",
+                    "maxBringCoin":"8000","thinkTime":"15"})");
   EXPECT_EQ(Rule(2), "1小时30分钟");
   EXPECT_EQ(Rule(4), "10/20");
   EXPECT_EQ(Rule(8) + Rule(9) + Rule(11) + Rule(12), "关闭开启开启开启");
   Until("剩余时间:0时59分59秒", 2);
+  Shot("table_features/match_info_guest");
 
   Receive("g/getRoundDetail", R"({"success":"1","leftTime":"1","GPSIP":"1","ipLimit":"0"})");
   Wait(2);
@@ -35,7 +39,7 @@ TEST_F(AdminTest, AGuestReadsTheRulesAndTheCountdownButHasNoButtons) {
   EXPECT_FALSE(Sees("解散牌局"));
 
   Receive("g/getRoundDetail", R"({"success":"1","leftTime":"暂未开始"})");
-  Shot("table_features/match_info_guest");
+  Wait(0.1);
   EXPECT_TRUE(Sees("剩余时间:暂未开始"));
 }
 
@@ -72,6 +76,7 @@ TEST_F(AdminTest, TheSettingsFormSavesOnlyOnceFilledAndKeepsTheThinkTime) {
     EXPECT_EQ(TextAt("/CostDiamond/value"), cost);
   }
   Slide("/playerTimeTog/Silder", 1);
+  EXPECT_FALSE(TouchMove::Instance()->isRun);
   EXPECT_THAT(SentBy("保存"), ElementsAre(R"(g/setRoundDetail [3,6,"0.5",5,1,0,12])"));
 }
 

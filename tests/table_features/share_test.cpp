@@ -36,7 +36,7 @@ using ShareTest = FeaturesTest;
 TEST_F(ShareTest, TheServerCanSwitchTheQrCodeOff) {
   EXPECT_THAT(SentBy("/Controlbtns/shareBtn"), ElementsAre("g/QDGetShareConfig []"));
   EXPECT_THAT(web.urls, ElementsAre(testing::HasSubstr(
-                            "/v1/create-qr-code/?size=280x280&margin=8&data=http%3A%2F%2F")));
+                            "/v1/create-qr-code/?size=280x280&margin=8&data=http%3a%2f%2f")));
   Receive("g/QDGetShareConfig", R"({"success":"1","shareQrEnabled":"0"})");
   Tap("/GameSharePopup/Back");
   Wait(0.4);
@@ -49,9 +49,9 @@ TEST_F(ShareTest, TheServerCanSwitchTheQrCodeOff) {
 TEST_F(ShareTest, ARoomNameCannotChangeTheLink) {
   const Invitation room{"7", "a&b {blinds}", "1/2"};
   StaticData::UpdateURL = "https://a.test/?v=1";
-  EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&room=7&name=a%26b%20%7Bblinds%7D");
+  EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&room=7&name=a%26b%20%7bblinds%7d");
   StaticData::shareInviteUrl = "{downloadUrl}&r={roomId}&n={roomName}&b={blinds}&{x}";
-  EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&r=7&n=a%26b%20%7Bblinds%7D&b=1%2F2&{x}");
+  EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&r=7&n=a%26b%20%7bblinds%7d&b=1%2f2&{x}");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/net_mngr.h"
+#include "core/shell/input/touch_move.h"
 #include "core/shell/popups/tip.h"
 #include "core/shell/static_data.h"
 #include "engine/base/numbers.h"
@@ -71,6 +72,11 @@ void ManagerSetPopup::OnCreate() {
   GameTimeTogSlider->onChanged.Connect(this, [this](double) { ShowDiamonds(); });
   OnTap("BG/Back", &ManagerSetPopup::Close);
   OnTap("BG/Save", &ManagerSetPopup::SendSettings);
+}
+
+// A dialog that closes over the form resumes the swipes, and dragging a slider looks like one.
+void ManagerSetPopup::OnFrame() {
+  if (IsOpen()) TouchMove::SetRunning(false);
 }
 
 void ManagerSetPopup::ShowView(Callback<> onComplete) {

@@ -25,6 +25,7 @@ class ManagerSetPopup : public BasePopup {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void OfferAntes(std::optional<int> current);
   void OfferThinkTimes();
   void ShowDiamonds();

@@ -17,6 +17,18 @@ namespace {
 constexpr size_t kPlaces = 3;
 constexpr std::string_view kRows = "Scroll View/Viewport/Content";
 
+// One card on offer; its toggle tells the panel above it.
+class SelectCardItem : public Component {
+ public:
+  void SetData(int code) {
+    Child<Image>("Background")->SetSprite(CardFace(std::to_string(code)));
+    node->Get<Toggle>()->onChanged.Connect(this, [this, code](bool on) {
+      const Ref<SelectPanel> panel = node->GetInParents<SelectPanel>();
+      on ? panel->ChooseCard(code) : panel->DisChooseCard(code);
+    });
+  }
+};
+
 }  // namespace
 
 QUORVEL_COMPONENT(SelectPanel);
@@ -41,10 +53,8 @@ void SelectPanel::showCards(int num, std::string_view list) {
 
 void SelectPanel::AddRow(int code) {
   const Ref<Node> row = Instantiate("table_features/side/select_card_item", Child(kRows));
-  row->Child<Image>("Background")->SetSprite(CardFace(std::to_string(code)));
+  row->Add<SelectCardItem>()->SetData(code);
   cards[code] = row->Get<Toggle>();
-  cards[code]->onChanged.Connect(
-      this, [this, code](bool on) { on ? ChooseCard(code) : DisChooseCard(code); });
 }
 
 void SelectPanel::ChooseCard(int code) {
