@@ -50,7 +50,7 @@ void ConnectNetwork(const Ref<Node>& run) {
   MessageManagerGame::onAddListen.Connect(run, [] { MessageManagerLogin::AddListen(); });
   StaticFunction::onEnterLogin.Connect(run, [table] {
     table->ForgetAccount();
-    StaticData::clubId.clear();
+    MessageManagerMain::ForgetAccount();
     MessageManagerGame::AddListen();
   });
   NetMngr::onNetDown.Connect(run, [table] {

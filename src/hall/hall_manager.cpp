@@ -1,22 +1,26 @@
 #include "hall/hall_manager.h"
 
+#include "clubs/club_manager.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/toggle.h"
 #include "hall/create/create_game_popup.h"
 #include "hall/games/hall_bottom_panel.h"
 #include "hall/games/kuaisupaiju_panel.h"
+#include "personal/centre/personal_center_bottom_panel.h"
+#include "records/notices/notice_list_bottom_panel.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
 namespace {
 
-enum Tab { kGamesTab, kClubsTab, kQuickGameTab, kMessagesTab, kPersonalTab };
+enum Tab { kGamesTab, kClubsTab, kQuickGameTab, kMessagesTab, kPersonalTab, kTabCount };
 
 constexpr float kSlideTime = 0.4f;
 
@@ -38,11 +42,8 @@ void HallManager::OnCreate() {
   bottomToggleGroup = Child<ToggleGroup>("BottomToggleGroup");
 
   FindGameScreens();
-
   FindRecordScreens();
-
   FindPersonalScreens();
-
   FindShopScreens();
 
   planeManager = node->Get<PlaneManager>();
@@ -69,28 +70,30 @@ void HallManager::FindGameScreens() {
 void HallManager::OnStart() {
   ShowTab(kGamesTab);
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
-  bottomToggleGroup->onSelected.Connect(this, &HallManager::ShowTab);
+  if (std::ssize(bottomToggleGroup->Toggles()) < kTabCount) {
+    LogWarning("HallManager: BottomToggleGroup 数量不足，底部页签未绑定");
+  } else {
+    bottomToggleGroup->onSelected.Connect(this, &HallManager::ShowTab);
+  }
 
   if (!StaticData::isGameOverShowPanel.empty()) OpenFinishedGame();
-
   if (!StaticData::clubId.empty()) ReopenClub();
 }
 
 void HallManager::ShowTab(int tab) {
-  const auto show = [this](std::string_view name) {
-    planeManager->ShowBottomPlane(containerBottom->Find<BasePlane>(name));
-  };
+  // Left open under another tab, a club would go on taking the swipes and the back key.
+  ClubManager::CloseClubScreen();
   switch (tab) {
     case kGamesTab:
-      return show("HallBottomPanel");
+      return planeManager->ShowBottomPlane(hallBottomPanel);
     case kClubsTab:
       return ShowClubsTab();
     case kQuickGameTab:
-      return show("kuaisupaijuPanel");
+      return planeManager->ShowBottomPlane(kuaisupaijuPanel);
     case kMessagesTab:
-      return show("NoticeListBottomPanel");
+      return planeManager->ShowBottomPlane(noticeListBottomPanel);
     case kPersonalTab:
-      return show("PeronalCenterBottomPanel");
+      return planeManager->ShowBottomPlane(personalCenterBottomPanel);
   }
 }
 

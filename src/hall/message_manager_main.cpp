@@ -33,7 +33,7 @@ void OnGetUpdatePar(const Reply& reply) {
   if (reply.Is("type", "4")) TakeBlindLevels(reply);
 
   if (reply.Is("type", "3")) {
-    HallManager::singleton->nameTopPanel->SetData(reply.Text("par"),
+    HallManager::singleton->nameTopPanel->SetData(reply.TextOr("par"),
                                                   std::to_string(StaticData::diamond));
   }
 
@@ -76,12 +76,15 @@ void MessageManagerMain::AddListen() {
   NetMngr::AddListeners(routes);
 
   ListenToGames();
-
   ListenToRecords();
-
   ListenToPersonal();
-
   ListenToShop();
+}
+
+void MessageManagerMain::ForgetAccount() {
+  StaticData::MyMessage = StaticData::PaiMessage = "0";
+  StaticData::isGameOverShowPanel.clear();
+  StaticData::clubId.clear();
 }
 
 bool MessageManagerMain::Accept(const Reply& reply) {

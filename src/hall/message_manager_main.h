@@ -10,19 +10,11 @@ namespace quorvel {
 class MessageManagerMain {
  public:
   static void AddListen();
+  // Drops the unread counters and what the last table left for the hall.
+  static void ForgetAccount();
 
   // True for a success. Anything else shows its message in the common dialog.
   static bool Accept(const Reply& reply);
-
-  // The common form of a handler: an accepted reply goes to a method of one of the hall's screens.
-  // `{"g/QDGamePai", ToScreen(&HallManager::theGamePaiTopPanel, &TheGamePaiTopPanel::SetData)}`
-  template <class Screen>
-  static Transmit::Callback ToScreen(Ref<Screen> HallManager::*screen,
-                                     void (Screen::*method)(const Reply&)) {
-    return [screen, method](const Reply& reply) {
-      if (Accept(reply)) (*(*HallManager::singleton.*screen).*method)(reply);
-    };
-  }
 
  private:
   // The route tables, each defined beside its screens.

@@ -43,14 +43,14 @@ void OnModifierSex(const Reply& reply) {
   PopupCommon::ShowReply(reply);
   if (!reply.Succeeded()) return;
   Hall().selectSexPopup->Close();
-  Hall().personalInfoTopPanel->SetSex(reply.Text("sex"));
+  Hall().personalInfoTopPanel->SetSex(reply.TextOr("sex"));
 }
 
 void OnModifierSignature(const Reply& reply) {
   PopupCommon::ShowReply(reply);
   if (!reply.Succeeded()) return;
   Hall().signatureTopPanel->ModifierSignatureFinished();
-  Hall().personalInfoTopPanel->SetSignature(reply.Text("str"));
+  Hall().personalInfoTopPanel->SetSignature(reply.TextOr("str"));
 }
 
 void OnUpdateHead(const Reply& reply) {
@@ -77,6 +77,12 @@ void OnBlindPhone(const Reply& reply) {
                     });
 }
 
+void OnSetPassword(const Reply& reply) { SetLoginPasswordPopup::OnServerResult(reply); }
+
+void OnGetServices(const Reply& reply) {
+  if (MessageManagerMain::Accept(reply)) Hall().servicesTopPanel->SetServicesFinished(reply);
+}
+
 void OnSendAgreement(const Reply& reply) {
   if (MessageManagerMain::Accept(reply)) ShowThenClose(reply.Message(), Hall().agreementTopPanel);
 }
@@ -85,15 +91,10 @@ void OnSendAgreement(const Reply& reply) {
 
 void MessageManagerMain::ListenToPersonal() {
   const Route routes[] = {
-      {"g/QDGetPlayerInfo", OnGetPlayerInfo},
-      {"g/QDModifierName", OnModifierName},
-      {"g/QDModifierSex", OnModifierSex},
-      {"g/QDModifierSignature", OnModifierSignature},
-      {"g/QDUpdateHead", OnUpdateHead},
-      {"g/QDBlindPhone", OnBlindPhone},
-      {"g/QDSetPassword", SetLoginPasswordPopup::OnServerResult},
-      {"g/QDGetServices",
-       ToScreen(&HallManager::servicesTopPanel, &ServicesTopPanel::SetServicesFinished)},
+      {"g/QDGetPlayerInfo", OnGetPlayerInfo}, {"g/QDModifierName", OnModifierName},
+      {"g/QDModifierSex", OnModifierSex},     {"g/QDModifierSignature", OnModifierSignature},
+      {"g/QDUpdateHead", OnUpdateHead},       {"g/QDBlindPhone", OnBlindPhone},
+      {"g/QDSetPassword", OnSetPassword},     {"g/QDGetServices", OnGetServices},
       {"g/QDSendAgreement", OnSendAgreement},
   };
   NetMngr::AddListeners(routes);

@@ -23,10 +23,11 @@ namespace quorvel {
 namespace {
 
 using Hall = HallManager;
+constexpr auto Accept = MessageManagerMain::Accept;
 
 // True for a page. A refusal is shown, and the next pull asks for the same page again.
 bool AcceptPage(const Reply& reply, const Ref<PagedPlane>& list) {
-  if (MessageManagerMain::Accept(reply)) return true;
+  if (Accept(reply)) return true;
   if (list) list->PageFailed();
   return false;
 }
@@ -36,17 +37,74 @@ Ref<Screen> InHall(Ref<Screen> Hall::*screen) {
   return Hall::singleton ? *Hall::singleton.*screen : nullptr;
 }
 
-// ToScreen for the replies that are pages of a list.
-template <class Screen>
-Transmit::Callback ToList(Ref<Screen> Hall::*screen, void (Screen::*method)(const Reply&)) {
-  return [screen, method](const Reply& reply) {
-    if (AcceptPage(reply, InHall(screen))) (*InHall(screen).*method)(reply);
-  };
+void OnGetGameRecordTotal(const Reply& reply) {
+  const auto screen = InHall(&Hall::scoreBottomPanel);
+  if (AcceptPage(reply, screen)) screen->SetData(reply);
 }
 
 void OnGetGameRecordDetail(const Reply& reply) {
   StaticData::isGameOverShowPanel.clear();
-  if (MessageManagerMain::Accept(reply)) Hall::singleton->scoreDetailTopPanel->SetData(reply);
+  if (Accept(reply)) Hall::singleton->scoreDetailTopPanel->SetData(reply);
+}
+
+void OnGetGameData(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->scoreDetailTopPanel->SetPaiData(reply);
+}
+
+void OnGamePai(const Reply& reply) {
+  const auto screen = InHall(&Hall::theGamePaiTopPanel);
+  if (AcceptPage(reply, screen)) screen->SetData(reply);
+}
+
+void OnGamePaiReview(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->theGamePaiRecordTopPanel->SetData(reply);
+}
+
+void OnGetMyPaiData(const Reply& reply) {
+  const auto screen = InHall(&Hall::myPaiPuTopPanel);
+  if (AcceptPage(reply, screen)) screen->SetFriendData(reply);
+}
+
+void OnGetMyselfInfo(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->myDataTopPanel->SetMyselfInfo(reply);
+}
+
+void OnGetOpponentInfo(const Reply& reply) {
+  const auto screen = InHall(&Hall::myDataTopPanel);
+  if (AcceptPage(reply, screen)) screen->SetGetOpponentInfo(reply);
+}
+
+void OnGetAllinInfo(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->myDataTopPanel->SetAllinInfo(reply);
+}
+
+void OnGetPaiData(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->myDataTopPanel->SetPaiData(reply);
+}
+
+void OnGetNotice(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->noticeListBottomPanel->SetData(reply);
+}
+
+void OnGetNoticelist(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->noticeListContentTopPanel->SetData(reply);
+}
+
+void OnGetNoticeContent(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->noticeContentTopPanel->SetData(reply);
+}
+
+void OnIsAgree(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->myMsgTopPanel->IsAgreeFinished(reply);
+}
+
+void OnIsClubAgree(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->myMsgTopPanel->IsClubAgreeFinished(reply);
+}
+
+void OnGetClubMessage(const Reply& reply) {
+  const auto screen = InHall(&Hall::myMsgTopPanel);
+  if (AcceptPage(reply, screen)) screen->SetClubFriendData(reply);
 }
 
 void OnGetMessage(const Reply& reply) {
@@ -69,7 +127,24 @@ void OnGetPaiMessage(const Reply& reply) {
 
 void OnIsAgreeJoinPai(const Reply& reply) {
   const Ref<PaiMsgTopPanel> screen = BuyInListOfScene();
-  if (MessageManagerMain::Accept(reply) && screen) screen->IsAgreeFinished();
+  if (Accept(reply) && screen) screen->IsAgreeFinished();
+}
+
+void OnGetFriendList(const Reply& reply) {
+  const auto screen = InHall(&Hall::friendTopPanel);
+  if (AcceptPage(reply, screen)) screen->SetFriendData(reply);
+}
+
+void OnGetFriendDetail(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->friendDetailTopPanel->SetFriendData(reply);
+}
+
+void OnDeleteFriend(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->friendDetailTopPanel->DeleteFriendFinished(reply);
+}
+
+void OnAddFriend(const Reply& reply) {
+  if (Accept(reply)) Hall::singleton->addFriendInfoTopPanel->AddFriendFinished(reply);
 }
 
 void OnSearchPlayer(const Reply& reply) {
@@ -82,40 +157,34 @@ void OnSearchPlayer(const Reply& reply) {
 
 void MessageManagerMain::ListenToRecords() {
   const Route routes[] = {
-      {"g/QDGetGameRecordTotal", ToList(&Hall::scoreBottomPanel, &ScoreBottomPanel::SetData)},
+      {"g/QDGetGameRecordTotal", OnGetGameRecordTotal},
       {"g/QDGetGameRecordDetail", OnGetGameRecordDetail},
-      {"g/QDGetGameData", ToScreen(&Hall::scoreDetailTopPanel, &ScoreDetailTopPanel::SetPaiData)},
-      {"g/QDGamePai", ToList(&Hall::theGamePaiTopPanel, &TheGamePaiTopPanel::SetData)},
-      {"g/QDGamePaiReview",
-       ToScreen(&Hall::theGamePaiRecordTopPanel, &TheGamePaiRecordTopPanel::SetData)},
-      {"g/QDGetMyPaiData", ToList(&Hall::myPaiPuTopPanel, &MyPaiPuTopPanel::SetFriendData)},
+      {"g/QDGetGameData", OnGetGameData},
+      {"g/QDGamePai", OnGamePai},
+      {"g/QDGamePaiReview", OnGamePaiReview},
+      {"g/QDGetMyPaiData", OnGetMyPaiData},
 
-      {"g/QDGetMyselfInfo", ToScreen(&Hall::myDataTopPanel, &MyDataTopPanel::SetMyselfInfo)},
-      {"g/QDGetOpponentInfo", ToList(&Hall::myDataTopPanel, &MyDataTopPanel::SetGetOpponentInfo)},
-      {"g/QDGetAllinInfo", ToScreen(&Hall::myDataTopPanel, &MyDataTopPanel::SetAllinInfo)},
-      {"g/QDGetPaiData", ToScreen(&Hall::myDataTopPanel, &MyDataTopPanel::SetPaiData)},
+      {"g/QDGetMyselfInfo", OnGetMyselfInfo},
+      {"g/QDGetOpponentInfo", OnGetOpponentInfo},
+      {"g/QDGetAllinInfo", OnGetAllinInfo},
+      {"g/QDGetPaiData", OnGetPaiData},
 
-      {"g/QDGetNotice", ToScreen(&Hall::noticeListBottomPanel, &NoticeListBottomPanel::SetData)},
-      {"g/QDGetNoticelist",
-       ToScreen(&Hall::noticeListContentTopPanel, &NoticeListContentTopPanel::SetData)},
-      {"g/QDGetNoticeContent",
-       ToScreen(&Hall::noticeContentTopPanel, &NoticeContentTopPanel::SetData)},
+      {"g/QDGetNotice", OnGetNotice},
+      {"g/QDGetNoticelist", OnGetNoticelist},
+      {"g/QDGetNoticeContent", OnGetNoticeContent},
 
-      {"c/QDGetClubMessage", ToList(&Hall::myMsgTopPanel, &MyMsgTopPanel::SetClubFriendData)},
+      {"c/QDGetClubMessage", OnGetClubMessage},
       {"g/QDGetMessage", OnGetMessage},
-      {"g/QDIsAgree", ToScreen(&Hall::myMsgTopPanel, &MyMsgTopPanel::IsAgreeFinished)},
-      {"c/IsAgree", ToScreen(&Hall::myMsgTopPanel, &MyMsgTopPanel::IsClubAgreeFinished)},
+      {"g/QDIsAgree", OnIsAgree},
+      {"c/IsAgree", OnIsClubAgree},
       {"g/QDGetPaiMessage", OnGetPaiMessage},
       {"g/QDIsAgreeJoinPai", OnIsAgreeJoinPai},
 
-      {"g/QDGetFriendList", ToList(&Hall::friendTopPanel, &FriendTopPanel::SetFriendData)},
-      {"g/QDGetFriendDetail",
-       ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::SetFriendData)},
-      {"g/QDDeleteFriend",
-       ToScreen(&Hall::friendDetailTopPanel, &FriendDetailTopPanel::DeleteFriendFinished)},
+      {"g/QDGetFriendList", OnGetFriendList},
+      {"g/QDGetFriendDetail", OnGetFriendDetail},
+      {"g/QDDeleteFriend", OnDeleteFriend},
       {"g/QDSearchPlayer", OnSearchPlayer},
-      {"g/QDAddFriend",
-       ToScreen(&Hall::addFriendInfoTopPanel, &AddFriendInfoTopPanel::AddFriendFinished)},
+      {"g/QDAddFriend", OnAddFriend},
   };
   NetMngr::AddListeners(routes);
 }

@@ -26,6 +26,7 @@ class WithGameList : public Base {
 
   void PullForMore() {
     List()->MoveToEnd();
+    this->RunFrame();
     this->Drag(kList, {0, 400});
     this->Wait(0.6);
   }

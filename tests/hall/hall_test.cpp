@@ -1,12 +1,16 @@
+#include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
+#include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 #include "support/client_test.h"
 
 namespace quorvel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 using HallTest = ClientTest;
 
@@ -19,6 +23,45 @@ TEST_F(HallTest, OpensOnTheGameListWithTheStoredSwitches) {
   EXPECT_TRUE(Sees("新手练习桌"));
   EXPECT_FALSE(StaticData::isMusic);
   EXPECT_TRUE(StaticData::isVibrate);
+}
+
+TEST_F(HallTest, EveryRouteHasAHandler) {
+  EnterScene("Main");
+  const std::string routes = R"(
+      g/QDGetGameRecordTotal g/QDGetGameRecordDetail g/QDGetGameData g/QDGamePaiReview
+      g/QDGamePai a/QDCreateGame a/QDCreateErMaHaGame a/QDCreateShortGame
+      a/QDEnterEntertainmentRoom a/QDGetEntertainmentTables a/QDGetGameInfo
+      a/QDScreenMatch g/QDGetUpdatePar g/QDGetPlayerInfo g/QDModifierName g/QDModifierSex
+      g/QDModifierSignature g/QDUpdateHead g/QDGetShopInfo g/QDBuyDiamond
+      g/QDGetPayChannels g/QDGetRechargeChannels g/QDCreateRechargeOrder g/QDBuyGold
+      <UpdateGoldDiamond> g/QDGetMyselfInfo g/QDGetOpponentInfo g/QDGetAllinInfo
+      g/QDGetPaiData g/QDBlindPhone g/QDSetPassword g/QDGetMyPaiData g/QDGetServices
+      g/QDGetShareConfig g/QDGetFriendList g/QDGetFriendDetail g/QDDeleteFriend
+      g/QDSearchPlayer g/QDAddFriend g/QDGetNotice g/QDGetMessage g/QDGetNoticeContent
+      g/QDGetNoticelist g/QDIsAgree c/IsAgree c/QDGetClubMessage <QDGetRealTimeMessage>
+      g/QDGetPaiMessage g/QDIsAgreeJoinPai g/QDSendAgreement)";
+  EXPECT_THAT(NetMngr::Routes(), IsSupersetOf(SplitNonEmpty(ReplaceAll(routes, "\n", " "), ' ')));
+}
+
+TEST_F(HallTest, AClubLeftForAnotherTabNoLongerTakesTheBackKey) {
+  Start();
+  StaticData::clubId = "7";
+  EnterScene("Main");
+  EXPECT_THAT(server.TakeSent(), Contains(R"(c/getMatch ["7",1,100])"));
+  Tap("快速牌局");
+  PressKey(Key::Back);
+  Until("确定退出游戏吗?");
+}
+
+TEST_F(HallTest, TheNextAccountInheritsNoCountersAndNoFinishedGame) {
+  EnterScene("Main");
+  Receive("<QDGetRealTimeMessage>", R"({"count":3,"paiCount":2})");
+  StaticData::isGameOverShowPanel = "123";
+  EnterScene("Login");
+  EnterScene("Main");
+  EXPECT_FALSE(Locate("/ScoreDetailTopPanel"));
+  Tap("消息");
+  EXPECT_TRUE(Sees("我的消息(0)") && Sees("牌局消息(0)"));
 }
 
 TEST_F(HallTest, JoinsATableByItsNumber) {

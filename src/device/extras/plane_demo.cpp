@@ -17,11 +17,11 @@ void TestPlane::Report(std::string_view hook) const { LogInfo("{} {}", node->Nam
 void Test::OnCreate() {
   singleton = this;
   ShowBar::SetStatusBarState(ShowBar::States::TranslucentOverContent);
-  bottomPlane1 = Child("TestBottomPlane1")->Add<TestPlane>();
-  bottomPlane2 = Child("TestBottomPlane2")->Add<TestPlane>();
-  topPlane1 = Child("TestTopPlane1")->Add<TestPlane>();
-  topPlane2 = Child("TestTopPlane2")->Add<TestPlane>();
-  sidePlane = Child("TestSidePlane")->Add<TestPlane>();
+  bottomPlane1 = Child("TestBottomPlane1")->Add<TestBottomPlane1>();
+  bottomPlane2 = Child("TestBottomPlane2")->Add<TestBottomPlane2>();
+  topPlane1 = Child("TestTopPlane1")->Add<TestTopPlane1>();
+  topPlane2 = Child("TestTopPlane2")->Add<TestTopPlane2>();
+  sidePlane = Child("TestSidePlane")->Add<TestSidePlane>();
   planeManager = node->GetOrAdd<PlaneManager>();
   planeManager->Init(Child("ContainerBottom"), Child("ContainerTop"));
   BindButtons();

@@ -17,6 +17,12 @@ class TestPlane : public BasePlane {
   void Report(std::string_view hook) const;
 };
 
+class TestBottomPlane1 : public TestPlane {};
+class TestBottomPlane2 : public TestPlane {};
+class TestTopPlane1 : public TestPlane {};
+class TestTopPlane2 : public TestPlane {};
+class TestSidePlane : public TestPlane {};
+
 // The demo's root, which wires its five planes together.
 class Test : public Component {
  public:

@@ -39,7 +39,7 @@ Sprite BuiltInHeads<Catalogue>::LoadSprite(int index) {
 template class BuiltInHeads<SystemHeads>;
 template class BuiltInHeads<ClubHeads>;
 
-Sprite LoadBuiltInHead(std::string_view urlOrId) {
+Sprite SystemHeadsToTexture(std::string_view urlOrId) {
   const Sprite avatar = SystemHeads::LoadSprite(urlOrId);
   return avatar ? avatar : ClubHeads::LoadSprite(urlOrId);
 }

@@ -37,6 +37,6 @@ struct ClubHeads : BuiltInHeads<ClubHeads> {
 };
 
 // The avatar that the text names, else the club icon, else the empty sprite.
-Sprite LoadBuiltInHead(std::string_view urlOrId);
+Sprite SystemHeadsToTexture(std::string_view urlOrId);
 
 }  // namespace quorvel

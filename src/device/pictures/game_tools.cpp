@@ -17,7 +17,7 @@ namespace {
 Job LoadPicture(Ref<Object> owner, std::string url, GameTools::OnPicture callback,
                 NetFetch::OnError onError) {
   if (!callback) return {};
-  if (const Sprite builtIn = LoadBuiltInHead(url)) {
+  if (const Sprite builtIn = SystemHeadsToTexture(url)) {
     callback(builtIn);
     return {};
   }

@@ -16,6 +16,8 @@ std::string GetCurTime() {
                      now.tm_min, now.tm_sec);
 }
 
+void ScanFile(const std::filesystem::path& path) { Platform::Gallery().Scan(path); }
+
 // False when the gallery refuses the picture; it is then asked to list the file where it lies.
 bool SaveAndroidToGallery(const std::filesystem::path& cachePath, std::string_view fileName) {
   try {
@@ -23,7 +25,7 @@ bool SaveAndroidToGallery(const std::filesystem::path& cachePath, std::string_vi
     return true;
   } catch (const std::runtime_error& error) {
     LogWarning("[Shot] gallery {}", error.what());
-    Platform::Gallery().Scan(cachePath);
+    ScanFile(cachePath);
     return false;
   }
 }

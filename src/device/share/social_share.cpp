@@ -13,6 +13,10 @@ namespace {
 
 const std::string& FacebookAppId() { return Settings::Current().share.facebookAppId; }
 
+std::string FacebookRedirectUrl() { return SocialShare::InviteLandingUrl(); }
+
+std::string Encode(std::string_view raw) { return NetFetch::EscapeUrl(raw); }
+
 bool Fail(std::string_view message) {
   LogError("[Share] {}", message);
   if (PopupCommon::mng) PopupCommon::Show(message);
@@ -26,7 +30,7 @@ bool SocialShare::IsFacebookShareAvailable() { return !FacebookAppId().empty() &
 bool SocialShare::Share(Channel channel, std::string_view text, std::string_view url) {
   const bool isLine = channel == Channel::Line;
   if (!isLine && FacebookAppId().empty()) return Fail("未配置 Facebook AppId，已隐藏该分享入口");
-  const std::string invite = url.empty() ? BuildInviteUrl() : std::string(url);
+  const std::string invite = url.empty() ? ResolveInviteUrl() : std::string(url);
   if (invite.empty()) return Fail("请先在后台配置真实的 HTTPS 分享邀请链接");
 
   const std::string link = isLine ? BuildLineUrl(text, invite) : BuildFacebookUrl(invite);
@@ -34,10 +38,11 @@ bool SocialShare::Share(Channel channel, std::string_view text, std::string_view
   return SafeOpenUrl::OpenHttpOrHttps(link) || Fail("分享链接无效");
 }
 
-std::string SocialShare::BuildInviteUrl() {
+std::string SocialShare::ResolveInviteUrl() {
   std::string url = StaticData::shareInviteUrl;
-  if (url.empty())
+  if (url.empty()) {
     return StaticData::UpdateURL.empty() ? InviteLandingUrl() : StaticData::UpdateURL;
+  }
   for (const char* placeholder : {"{roomId}", "{roomName}", "{blinds}"}) {
     url = ReplaceAll(url, placeholder, "");
   }
@@ -49,14 +54,14 @@ std::string SocialShare::InviteLandingUrl() { return StaticData::SiteUrl() + "/i
 std::string SocialShare::BuildLineUrl(std::string_view text, std::string_view url) {
   const std::string body = text.empty() ? std::string(url) : fmt::format("{}\n{}", text, url);
   return fmt::format("https://{}/R/share?text={}", Settings::Current().share.lineHost,
-                     NetFetch::EscapeUrl(body));
+                     Encode(body));
 }
 
 std::string SocialShare::BuildFacebookUrl(std::string_view url) {
   if (FacebookAppId().empty()) return "";
   return fmt::format("https://{}/dialog/send?app_id={}&link={}&redirect_uri={}",
-                     Settings::Current().share.facebookHost, NetFetch::EscapeUrl(FacebookAppId()),
-                     NetFetch::EscapeUrl(url), NetFetch::EscapeUrl(InviteLandingUrl()));
+                     Settings::Current().share.facebookHost, Encode(FacebookAppId()), Encode(url),
+                     Encode(FacebookRedirectUrl()));
 }
 
 }  // namespace quorvel

@@ -10,7 +10,7 @@ class SocialShare {
  public:
   enum class Channel { Facebook, Line };
 
-  static bool HasInviteUrl() { return !BuildInviteUrl().empty(); }
+  static bool HasInviteUrl() { return !ResolveInviteUrl().empty(); }
   // False while the settings have no Facebook app id.
   static bool IsFacebookShareAvailable();
   static bool IsLineShareAvailable() { return HasInviteUrl(); }
@@ -20,13 +20,16 @@ class SocialShare {
   static bool Share(Channel channel, std::string_view text, std::string_view url);
 
   static std::string BuildInviteText() { return "朋友邀请你加入 Quorvel，打开链接即可入座。"; }
-  // The server's link without its room placeholders, else the update link, else the invite page.
-  static std::string BuildInviteUrl();
+  static std::string BuildInviteUrl() { return ResolveInviteUrl(); }
   static std::string InviteLandingUrl();
 
   static std::string BuildLineUrl(std::string_view text, std::string_view url);
   // The web send dialog; empty without an app id.
   static std::string BuildFacebookUrl(std::string_view url);
+
+ private:
+  // The server's link without its room placeholders, else the update link, else the invite page.
+  static std::string ResolveInviteUrl();
 };
 
 }  // namespace quorvel

@@ -49,10 +49,16 @@ void ShowBar::applyUIStates() {
   if (state != States::Hidden && state != States::Unknown) {
     isTranslucent = state == States::TranslucentOverContent;
   }
-  if (Change(flagsValue, WindowFlags())) Platform::SystemBars().SetWindowFlags(flagsValue);
-  if (Change(systemUiVisibilityValue, Visibility())) {
-    Platform::SystemBars().SetVisibility(systemUiVisibilityValue);
-  }
+  setFlags(WindowFlags());
+  setSystemUiVisibility(Visibility());
+}
+
+void ShowBar::setFlags(uint32_t flags) {
+  if (Change(flagsValue, flags)) Platform::SystemBars().SetWindowFlags(flags);
+}
+
+void ShowBar::setSystemUiVisibility(uint32_t visibility) {
+  if (Change(systemUiVisibilityValue, visibility)) Platform::SystemBars().SetVisibility(visibility);
 }
 
 void ShowBar::applyUIColors() const { Platform::SystemBars().SetStatusBarColor(color); }

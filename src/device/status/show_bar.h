@@ -23,6 +23,8 @@ class ShowBar {
 
   void applyUIStates();
   void applyUIColors() const;
+  void setFlags(uint32_t flags);
+  void setSystemUiVisibility(uint32_t visibility);
   uint32_t WindowFlags() const;
   uint32_t Visibility() const;
 

@@ -7,6 +7,7 @@
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
 #include "device/location/get_gps.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/widgets.h"
 #include "uikit/widgets/slider_bar.h"
@@ -54,8 +55,8 @@ void CreateGamePopup::BindControls() {
   insurance->Child<Button>("InsHelpBtn")
       ->onClick.Connect(this, &CreateGamePopup::ShowInsuranceHelp);
   GameToggles->onSelected.Connect(this, [this](int) { ApplyGameTypeUi(); });
-  GPS->onChanged.Connect(this, [this](bool) { OnTableLockToggled(GPS, true); });
-  IP->onChanged.Connect(this, [this](bool) { OnTableLockToggled(IP, false); });
+  WireTableLockToggle(GPS, true);
+  WireTableLockToggle(IP, false);
 
   mangSlider->onChanged.Connect(this, [this](double) { ChangeBeforeTip(); });
   for (const auto& slider : {mangSlider, mangduanForm_slider, timeSlider, dairuMin, dairuMax}) {
@@ -123,6 +124,15 @@ int CreateGamePopup::RoomMinutes() const {
   return RoomRules::kRoomMinutes.at(timeSlider->WholeValue());
 }
 
+int CreateGamePopup::ThinkSeconds() const {
+  return RoomRules::kThinkSeconds.at(playerTimeSlider->WholeValue());
+}
+
+int CreateGamePopup::ParseShownCost() const {
+  const Ref<Node> section = SelectedGameType() == PokerGame::ShortDeck ? mangduanForm : mangForm;
+  return ParseInt(section->Child<Label>("CostDiamond/value")->Text()).value_or(0);
+}
+
 std::pair<int, int> CreateGamePopup::BuyInRange() const {
   return std::minmax(RoomRules::kBuyInMultiples.at(dairuMin->WholeValue()),
                      RoomRules::kBuyInMultiples.at(dairuMax->WholeValue()));
@@ -145,7 +155,7 @@ RoomRules CreateGamePopup::ChosenRules() const {
                   .positionCount = RoomRules::kSeatCounts.at(positionCount->WholeValue()),
                   .dairuMin = BuyInRange().first,
                   .dairuMax = BuyInRange().second,
-                  .thinkTime = RoomRules::kThinkSeconds.at(playerTimeSlider->WholeValue())};
+                  .thinkTime = ThinkSeconds()};
   if (rules.gameType == PokerGame::ShortDeck) rules.smallBlind = rules.noteBefore = ShortDeckAnte();
   return rules;
 }
@@ -154,9 +164,14 @@ void CreateGamePopup::CreateRoom() {
   const RoomRules rules = ChosenRules();
   if (rules.roomName.empty()) return PopupCommon::Show("请输入牌局名称");
   RefreshDiamondCost();
-  if (StaticData::diamond < shownCost) return PopupCommon::Show("钻石不足，无法创建牌局");
-  const CreateGameRequest request{rules, StaticData::diamond, shownCost};
+  const int cost = ParseShownCost();
+  if (StaticData::diamond < cost) return PopupCommon::Show("钻石不足，无法创建牌局");
+  const CreateGameRequest request{rules, StaticData::diamond, cost};
   NetMngr::Send(request.Route(), request.ToArguments());
+}
+
+void CreateGamePopup::WireTableLockToggle(const Ref<Toggle>& tog, bool isGps) {
+  tog->onChanged.Connect(this, [this, tog, isGps](bool) { OnTableLockToggled(tog, isGps); });
 }
 
 // The GPS and IP limits stay off until the user has agreed to what they record.

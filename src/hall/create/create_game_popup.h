@@ -35,10 +35,14 @@ class CreateGamePopup : public BasePopup {
   int CurrentBlindIndex() const;
   int ShortDeckAnte() const;
   int RoomMinutes() const;
+  int ThinkSeconds() const;
+  // 0 before the first price list.
+  int ParseShownCost() const;
   // The buy-in handles may cross.
   std::pair<int, int> BuyInRange() const;
   RoomRules ChosenRules() const;
   void CreateRoom();
+  void WireTableLockToggle(const Ref<Toggle>& tog, bool isGps);
   void OnTableLockToggled(const Ref<Toggle>& tog, bool isGps);
 
   void initTip();
@@ -48,6 +52,7 @@ class CreateGamePopup : public BasePopup {
   void ChangeBeforeTip();
   // The stakes, the least buy-in and the price, in both sections.
   void RefreshBringInDisplay();
+  void resetDuanForm();
   void RefreshDiamondCost();
   void ShowInsuranceHelp();
   void CloseInsuranceHelp();
@@ -55,7 +60,6 @@ class CreateGamePopup : public BasePopup {
   int createType = kOwnTable;
   BlindLevels levels;
   std::vector<std::string> costDiamondStrs;
-  int shownCost = 0;
 
   Ref<InputField> roomName;
   Ref<ToggleGroup> GameToggles;

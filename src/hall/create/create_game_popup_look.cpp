@@ -75,13 +75,16 @@ void CreateGamePopup::ChangeBeforeTip() {
 }
 
 void CreateGamePopup::RefreshBringInDisplay() {
-  const int multiple = BuyInRange().first;
   const int smallBlind = levels.SmallBlind(mangSlider->WholeValue());
   ShowStakes(mangForm, BlindsText(smallBlind, '/'),
-             BuyInChips(PokerGame::Holdem, smallBlind, multiple));
-  ShowStakes(mangduanForm, std::to_string(ShortDeckAnte()),
-             BuyInChips(PokerGame::ShortDeck, ShortDeckAnte(), multiple));
+             BuyInChips(PokerGame::Holdem, smallBlind, BuyInRange().first));
+  resetDuanForm();
   RefreshDiamondCost();
+}
+
+void CreateGamePopup::resetDuanForm() {
+  ShowStakes(mangduanForm, std::to_string(ShortDeckAnte()),
+             BuyInChips(PokerGame::ShortDeck, ShortDeckAnte(), BuyInRange().first));
 }
 
 void CreateGamePopup::RefreshDiamondCost() {
@@ -93,8 +96,8 @@ void CreateGamePopup::RefreshDiamondCost() {
   show("CurrDiamond/value", StaticData::diamond);
   if (costDiamondStrs.empty()) return;
   const int level = CurrentBlindIndex() < std::ssize(costDiamondStrs) ? CurrentBlindIndex() : 0;
-  shownCost = TablePrice(ParseInt(costDiamondStrs[level]).value_or(0), RoomMinutes());
-  show("CostDiamond/value", shownCost);
+  const int halfHourPrice = ParseInt(costDiamondStrs[level]).value_or(0);
+  show("CostDiamond/value", TablePrice(halfHourPrice, RoomMinutes()));
 }
 
 void CreateGamePopup::ShowInsuranceHelp() {

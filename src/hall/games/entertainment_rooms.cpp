@@ -26,6 +26,10 @@ constexpr BuiltInRoom kRooms[EntertainmentRooms::EntertainmentTableCount] = {
 
 bool IsRoomIndex(int index) { return index >= 0 && index < std::ssize(kRooms); }
 
+const BuiltInRoom& RoomAt(int index) {
+  return kRooms[std::clamp<int>(index, 0, std::ssize(kRooms) - 1)];
+}
+
 // Null when there is none.
 Reply FindEntertainmentSummary(const std::vector<Reply>& tables, int tableIndex) {
   const auto found = std::ranges::find_if(
@@ -42,13 +46,20 @@ bool EntertainmentRooms::IsEntertainmentBackingRoom(const GameInfoRecord& game) 
          });
 }
 
-ListRows EntertainmentRooms::BuildRows() const {
-  ListRows rows;
-  for (int i = 0; i < EntertainmentTableCount; ++i) rows.push_back(BuildEntertainmentRow(i));
-  return rows;
+std::string_view EntertainmentRooms::GetEntertainmentTableName(int tableIndex) {
+  return RoomAt(tableIndex).name;
 }
 
-void EntertainmentRooms::Apply(const std::vector<Reply>& tables, ListRows& rows) {
+std::string_view EntertainmentRooms::GetEntertainmentTableTip(int tableIndex) {
+  return RoomAt(tableIndex).tip;
+}
+
+void EntertainmentRooms::AppendEntertainmentRows(ListRows& rows) const {
+  for (int i = 0; i < EntertainmentTableCount; ++i) rows.push_back(BuildEntertainmentRow(i));
+}
+
+void EntertainmentRooms::MergeEntertainmentOccupancy(const std::vector<Reply>& tables,
+                                                     ListRows& rows) {
   for (const Reply& table : tables) {
     const int index = table.Int("tableIndex").value_or(-1);
     if (!IsRoomIndex(index)) continue;
@@ -64,8 +75,8 @@ void EntertainmentRooms::Apply(const std::vector<Reply>& tables, ListRows& rows)
 ListRow EntertainmentRooms::BuildEntertainmentRow(int tableIndex) const {
   GameInfoRecord game;
   game.roomId = fmt::format("{}{}", kEntertainmentRoomId, tableIndex);
-  game.name = kRooms[tableIndex].dealerName;
-  game.chouma = kRooms[tableIndex].chouma;
+  game.name = RoomAt(tableIndex).dealerName;
+  game.chouma = RoomAt(tableIndex).chouma;
   game.time = "即进即开";
   ListRow row = game.ToRow();
   Describe(row, tableIndex, Reply());
@@ -77,12 +88,12 @@ std::string EntertainmentRooms::GetEntertainmentPersion(int tableIndex) const {
 }
 
 void EntertainmentRooms::Describe(ListRow& row, int tableIndex, const Reply& summary) const {
-  const BuiltInRoom& room = kRooms[tableIndex];
+  const char* avatarFile = RoomAt(tableIndex).avatarFile;
   const std::string base = GetUploadFileBaseUrl();
-  row.values["URL"] = base.empty() ? room.avatarFile : base + "/" + room.avatarFile;
+  row.values["URL"] = base.empty() ? avatarFile : base + "/" + avatarFile;
   row.values["Persion"] = GetEntertainmentPersion(tableIndex);
-  row.values["DeskName"] = summary.TextOr("name", room.name);
-  row.values["Tip"] = summary.TextOr("tip", room.tip);
+  row.values["DeskName"] = summary.TextOr("name", GetEntertainmentTableName(tableIndex));
+  row.values["Tip"] = summary.TextOr("tip", GetEntertainmentTableTip(tableIndex));
   row.values["Name"] = summary.TextOr("dealerName", row.Text("Name"));
   if (summary.Has("smallBlind") && summary.Has("bigBlind")) {
     row.values["Chouma"] = fmt::format("{}|{}|{}", summary.Text("smallBlind"),

@@ -15,9 +15,13 @@ class EntertainmentRooms {
   // One of the server's own rooms behind them, which the list does not show.
   static bool IsEntertainmentBackingRoom(const GameInfoRecord& game);
 
-  ListRows BuildRows() const;
+  // The built-in texts; the index is held to the rooms.
+  static std::string_view GetEntertainmentTableName(int tableIndex);
+  static std::string_view GetEntertainmentTableTip(int tableIndex);
+
+  void AppendEntertainmentRows(ListRows& rows) const;
   // Takes the server's summaries, and brings the rooms' rows among `rows` up to date.
-  void Apply(const std::vector<Reply>& tables, ListRows& rows);
+  void MergeEntertainmentOccupancy(const std::vector<Reply>& tables, ListRows& rows);
 
  private:
   static constexpr int kUsualSeats = 9;

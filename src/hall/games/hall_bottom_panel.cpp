@@ -15,6 +15,8 @@ namespace {
 constexpr int kPageSize = 10;
 constexpr int kFilteredPageSize = 20;
 
+void RefreshEntertainmentTables() { NetMngr::TrySend("a/QDGetEntertainmentTables"); }
+
 }  // namespace
 
 QUORVEL_COMPONENT(HallBottomPanel);
@@ -45,8 +47,10 @@ bool HallBottomPanel::GetGameInfo(int page) const {
 }
 
 void HallBottomPanel::ShowEntertainmentOnly() {
-  chatScroller->ShowPage(1, entertainment.BuildRows());
-  NetMngr::TrySend("a/QDGetEntertainmentTables");
+  ListRows rows;
+  entertainment.AppendEntertainmentRows(rows);
+  chatScroller->ShowPage(1, std::move(rows));
+  RefreshEntertainmentTables();
 }
 
 void HallBottomPanel::SetHallData(const Reply& reply) {
@@ -63,7 +67,7 @@ void HallBottomPanel::SetHallData(const Reply& reply) {
     if (game.roomId.empty() || EntertainmentRooms::IsEntertainmentBackingRoom(game)) continue;
     if (seen.insert(game.roomId).second) rows.push_back(game.ToRow());
   }
-  chatScroller->AppendDatas(std::move(rows));
+  chatScroller->SetDatas(pager.Page(), std::move(rows));
 }
 
 void HallBottomPanel::ShowRefusal(const Reply& reply) {
@@ -76,7 +80,7 @@ void HallBottomPanel::ShowRefusal(const Reply& reply) {
 
 void HallBottomPanel::ApplyEntertainmentTables(const Reply& reply) {
   if (!reply.Succeeded() || !reply["tables"].IsList()) return;
-  entertainment.Apply(reply.List("tables"), chatScroller->GetDatas());
+  entertainment.MergeEntertainmentOccupancy(reply.List("tables"), chatScroller->GetDatas());
 }
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include "table/model/preset_kinds.h"
 #include "table/seats/play_info.h"
 #include "table/seats/seat_layout.h"
+#include "uikit/style/legacy_anim_fix.h"
 
 namespace quorvel {
 namespace {
@@ -119,6 +120,7 @@ void GameManager::setZhuangInfo(const Reply& push) {
 void GameManager::mysleftLeave() { SoundManager::Play("Audio/situp"); }
 
 void GameManager::playseatAnimation(int ownSeat) {
+  LegacyAnimFix::UnlegacyController();
   Screen().roomNumSitActivePlayerTrans->Get<SeatLayout>()->TurnTo(ownSeat);
   if (ownSeat != 0) SoundManager::Play("Audio/sit");
 }

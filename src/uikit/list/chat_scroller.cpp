@@ -18,6 +18,18 @@ constexpr int kLongestLog = 130;
 
 std::vector<Ref<ChatScroller>> liveScrollers;
 
+Routine OnNextFrame(std::function<void()> call) {
+  co_await NextFrame();
+  call();
+}
+
+Routine ClearOneHeadAFrame(std::vector<std::string> urls) {
+  for (const std::string& url : urls) {
+    ChatScroller::ClearHeadTexture(url);
+    co_await NextFrame();
+  }
+}
+
 }  // namespace
 
 QUORVEL_COMPONENT(ChatScroller);
@@ -25,10 +37,7 @@ QUORVEL_COMPONENT(ChatScroller);
 void ChatScroller::OnCreate() {
   liveScrollers.emplace_back(this);
   UiTextCompat::FixScrollRectMasks(node);
-  Every(kSweepInterval, [] {
-    LogDebug("清理多余头像=====");
-    HeadCache::KeepOnly(CollectInUseHeadUrls());
-  });
+  Every(kSweepInterval, VMClearHeadTexture);
 }
 
 void ChatScroller::OnDestroy() {
@@ -44,19 +53,37 @@ std::set<std::string> ChatScroller::CollectInUseHeadUrls() {
   return urls;
 }
 
+bool ChatScroller::IsHeadUrlInUse(const std::string& url) {
+  return !url.empty() && CollectInUseHeadUrls().contains(url);
+}
+
+void ChatScroller::ClearHeadTexture(const std::string& url) {
+  if (!IsHeadUrlInUse(url)) HeadCache::Drop(url);
+}
+
+void ChatScroller::ClearHeadTexture(std::vector<std::string> urls) {
+  StartRoutine(ClearOneHeadAFrame(std::move(urls)));
+}
+
+void ChatScroller::VMClearHeadTexture() {
+  LogDebug("清理多余头像=====");
+  HeadCache::KeepOnly(CollectInUseHeadUrls());
+}
+
 Ref<ScrollView> ChatScroller::View() const { return node->Get<ScrollView>(); }
 
 void ChatScroller::ShowPage(int page, ListRows rows) {
   if (page <= 1) ClearList();
-  AppendDatas(std::move(rows));
+  SetDatas(page, std::move(rows));
 }
 
 void ChatScroller::SetDatas(std::shared_ptr<ListRows> rows) {
   datas = rows ? std::move(rows) : std::make_shared<ListRows>();
+  RecycleAllModels();
   Refresh();
 }
 
-void ChatScroller::AppendDatas(ListRows rows) {
+void ChatScroller::SetDatas(int /*index*/, ListRows rows) {
   std::ranges::move(rows, std::back_inserter(*datas));
   Refresh();
 }
@@ -79,7 +106,13 @@ void ChatScroller::RemoveDataAt(int index) {
   Refresh();
 }
 
-void ChatScroller::MoveToEnd() { View()->ScrollTo(View()->MaxOffset()); }
+void ChatScroller::MoveToEnd() {
+  StartRoutine(OnNextFrame([this] { View()->ScrollTo(View()->MaxOffset()); }));
+}
+
+void ChatScroller::DelayRefreshShow() {
+  StartRoutine(OnNextFrame([this] { RefreshShow(); }));
+}
 
 void ChatScroller::Refresh() {
   if (!tempItem && !datas->empty()) {
@@ -124,11 +157,15 @@ Ref<ItemChatScroller> ChatScroller::TakeView() {
   return (parked ? parked : Instantiate(kRowTemplate, View()->Content()))->Get<ItemChatScroller>();
 }
 
+void ChatScroller::RecycleModel(const Ref<ItemChatScroller>& view) {
+  if (view) view->node->SetParent(Child("Pool"));
+}
+
 void ChatScroller::RecycleModelsOutside(int first, int last) {
   std::erase_if(modelList, [&](const auto& entry) {
     const auto& [index, view] = entry;
     if (index >= first && index <= last) return false;
-    if (view) view->node->SetParent(Child("Pool"));
+    RecycleModel(view);
     return true;
   });
 }

@@ -13,6 +13,7 @@ class HeadCache {
   // A built-in picture, the downloaded one, or the placeholder. The first call for an address
   // starts its download; one that failed is not tried again until it has been swept out.
   static Sprite Get(const std::string& url);
+  static void Drop(const std::string& url);
   // Drops every entry but these.
   static void KeepOnly(const std::set<std::string>& urls);
 };

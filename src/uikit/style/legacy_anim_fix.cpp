@@ -32,7 +32,15 @@ void LegacyAnimFix::Prepare(const Ref<Node>& root) {
   for (const Ref<LegacyAnimation>& old : root->GetAllInChildren<LegacyAnimation>()) old->Destroy();
 }
 
-void LegacyAnimFix::UnlegacyController() {
+void LegacyAnimFix::Prepare(LegacyAnimation& anim) {
+  if (anim.clip) anim.clip->legacy = true;
+}
+
+bool LegacyAnimFix::CanPlay(const LegacyAnimation& anim) {
+  return anim.IsEnabled() && anim.clip && anim.clip->legacy;
+}
+
+void LegacyAnimFix::UnlegacyPersionClips() {
   for (const auto& [name, clip] : LoadedClips()) {
     if (Contains(name, "Persion") || name == "upMove") clip->legacy = false;
   }

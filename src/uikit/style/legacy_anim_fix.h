@@ -30,7 +30,14 @@ class LegacyAnimFix {
   // Destroys every LegacyAnimation in the subtree.
   static void Prepare(const Ref<Node>& root);
   // Clears the legacy flag of every loaded seat clip.
-  static void UnlegacyController();
+  static void UnlegacyController() { UnlegacyPersionClips(); }
+
+  // The other way round: gives the component's clip back to it.
+  static void Prepare(LegacyAnimation& anim);
+  static bool CanPlay(const LegacyAnimation& anim);
+
+ private:
+  static void UnlegacyPersionClips();
 };
 
 }  // namespace quorvel

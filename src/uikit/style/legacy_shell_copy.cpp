@@ -29,6 +29,18 @@ constexpr std::pair<std::string_view, std::string_view> kReplacements[] = {
 
 constexpr int kLeastFontSize = 22;
 
+void DestroyMissingPrefabNodes(const Ref<Node>& root) {
+  if (!root) return;
+  for (const Ref<Node>& each : root->Subtree()) {
+    if (!each || each == root) continue;
+    if (each->Name().starts_with(LegacyShellCopy::kMissingTemplateMarker)) each->Destroy();
+  }
+}
+
+void FixLeftPublicCardsEntry(const Ref<Node>& root) {
+  LegacyShellCopy::HideLegacyNodes(root, {"dashang"});
+}
+
 }  // namespace
 
 std::string LegacyShellCopy::Sanitize(std::string_view text) {
@@ -58,10 +70,7 @@ void LegacyShellCopy::HideLegacyNodes(const Ref<Node>& root,
 }
 
 void LegacyShellCopy::FixFirst(const Ref<Node>& root) {
-  if (!root) return;
-  for (const Ref<Node>& each : root->Subtree()) {
-    if (each && each != root && each->Name().starts_with(kMissingTemplateMarker)) each->Destroy();
-  }
+  DestroyMissingPrefabNodes(root);
   FixAllTexts(root);
 }
 
@@ -72,7 +81,8 @@ void LegacyShellCopy::FixHall(const Ref<Node>& root) {
 
 void LegacyShellCopy::FixGame(const Ref<Node>& root) {
   FixAllTexts(root);
-  HideLegacyNodes(root, {"dashang", "isLook", "SelectButton", "SelectPanel"});
+  FixLeftPublicCardsEntry(root);
+  HideLegacyNodes(root, {"isLook", "SelectButton", "SelectPanel"});
 }
 
 }  // namespace quorvel

@@ -211,6 +211,26 @@ TEST_F(ListTest, HeadsAreFetchedOnceAndABadOneKeepsThePlaceholder) {
   EXPECT_THAT(web.Waiting(), ElementsAre("https://x.example/404"));
 }
 
+TEST_F(ListTest, AHeadCanBeClearedOnlyOnceNoRowHoldsIt) {
+  const ListRows rows = {Friend("甲", "https://x.example/a"), Friend("乙", "https://x.example/b")};
+  list->ShowPage(1, rows);
+  list->RemoveDataAt(0);
+  list->ClearHeadTexture(std::vector{rows[1].Text("URL"), rows[0].Text("URL")});
+  Wait(0.1);
+  EXPECT_THAT(web.Waiting(), ElementsAre("https://x.example/b"));
+}
+
+TEST_F(ListTest, ARunningLogDropsItsOldestRow) {
+  list = Show("<SendMessage><ChatScroller/></SendMessage>")->GetInChildren<ChatScroller>();
+  RunFrame();
+  EXPECT_EQ(list->DataLength(), 14);
+  list->ShowPage(1, Friends(129));
+  list->AddDataAt(129, Friend("末"));
+  EXPECT_EQ(list->GetDatas().front().Text("Name"), "友1");
+  list->MoveToEnd();
+  Until("末");
+}
+
 TEST_F(ListTest, ThePagerAsksForOnePageAtATimeAndStepsBackAfterAFailure) {
   std::vector<int> asked;
   Pager pager;
