@@ -158,6 +158,7 @@ TEST_F(CreateGameTest, SendsWhatItShowsOfTheServersLevels) {
 
 TEST_F(CreateGameTest, TheLimitsAskForConsentOnce) {
   Flip("GPS限制");
+  Shot("hall/location_consent");
   Answer("开启后将使用定位", "取消");
   EXPECT_FALSE(GetGPS::HasGpsConsent());
   Flip("IP限制");

@@ -39,7 +39,7 @@ class WithRecords : public Base {
   }
   void PullForMore() {
     List()->MoveToEnd();
-    RunFrame();
+    this->RunFrame();
     this->Drag("/List", {0, 400});
     this->Wait(0.6);
   }
