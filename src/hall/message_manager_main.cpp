@@ -27,18 +27,16 @@ void TakeBlindLevels(const Reply& reply) {
 
 void OnGetUpdatePar(const Reply& reply) {
   if (!reply.Succeeded()) return;
-  if (reply.Is("type", "1")) {
-    HallManager::singleton->createGamePopup->CostDiamondCountFinished(reply.TextOr("par"));
-  }
-  if (reply.Is("type", "4")) TakeBlindLevels(reply);
-
-  if (reply.Is("type", "3")) {
-    HallManager::singleton->nameTopPanel->SetData(reply.TextOr("par"),
-                                                  std::to_string(StaticData::diamond));
-  }
-
-  if (reply.Is("type", "5") && GameUIManager::GetSingleton()) {
-    GameUIManager::GetSingleton()->managerSetPopup->SetData(reply.TextOr("par"));
+  const std::string type = reply.TextOr("type");
+  const std::string par = reply.TextOr("par");
+  if (type == "1") {
+    HallManager::singleton->createGamePopup->CostDiamondCountFinished(par);
+  } else if (type == "3") {
+    HallManager::singleton->nameTopPanel->SetData(par, std::to_string(StaticData::diamond));
+  } else if (type == "4") {
+    TakeBlindLevels(reply);
+  } else if (type == "5" && GameUIManager::GetSingleton()) {
+    GameUIManager::GetSingleton()->managerSetPopup->SetData(par);
   }
 }
 
