@@ -170,6 +170,17 @@ TEST_F(PersonalTabTest, ABadBalanceKeepsTheOldOneAndTheRestApplies) {
   EXPECT_TRUE(Sees("阿七"));
 }
 
+TEST_F(PersonalTabTest, ALateHeadDoesNotReplaceANewerOne) {
+  EnterScene("Main");
+  Tap("我的");
+  Receive("g/QDUpdateHead", R"({"success":"1","url":"https://pictures.test/old.png"})");
+  Receive("g/QDUpdateHead", R"({"success":"1","url":"sys_head_03"})");
+  for (int load = 0; load < 2; ++load) web.AnswerPicture("old.png");  // the page's and the tab's
+  Wait(0.1);
+  EXPECT_EQ(Locate("/modificationBtn/Icon")->Get<SpriteGraphic>()->GetSprite().Name(),
+            "img/syshead/sys_head_03");
+}
+
 TEST_F(PersonalTabTest, ARecordAtTheTableIsOnlyRemembered) {
   EnterScene("Game");
   TakeComplaints();

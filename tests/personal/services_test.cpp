@@ -48,6 +48,20 @@ TEST(ContactIconsTest, AGlyphIsPaintedOverADisc) {
   EXPECT_EQ(plane.At(64, 62), kGlyph);
 }
 
+TEST(IconPainterTest, StrokesLeaveTheirInsideClearAndAreClipped) {
+  constexpr Pixel kInk{1, 2, 3, 255};
+  IconPainter painter(100, kInk);
+  painter.StrokeRoundRect(10, 10, 80, 80, 20, 2);
+  painter.StrokeArc(50, 50, 20, 0, 90, 2);
+  painter.StrokeCircle(0, 0, 5, 2);
+  for (const auto& [x, y] : {std::pair{50, 10}, {90, 50}, {16, 16}, {84, 84}, {64, 64}, {5, 0}}) {
+    EXPECT_EQ(painter.At(x, y), kInk) << x << " " << y;
+  }
+  for (const auto& [x, y] : {std::pair{10, 10}, {50, 50}, {64, 36}, {0, 0}, {95, 0}}) {
+    EXPECT_EQ(painter.At(x, y), Pixel{}) << x << " " << y;
+  }
+}
+
 using ServicesTest = PracticeTest;
 
 TEST_F(ServicesTest, RowsOpenWhatTheyShow) {

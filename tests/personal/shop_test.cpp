@@ -69,10 +69,13 @@ TEST_F(ShopTest, AReopenedPageShowsTheUserAsTheyAreNow) {
   EXPECT_THAT(server.TakeSent(), ElementsAre("g/QDGetPlayerInfo []"));
 
   StaticData::username = "新名字";
+  StaticData::url = "sys_head_09";
   Receive("<UpdateGoldDiamond>", R"({"diamond":12,"gold":34})");
   Tap("/diamondBtn");
   Wait(0.5);
   EXPECT_THAT(VisibleTexts("/ShopDiamondTopPanel/User"), ElementsAre("新名字", "12", "34"));
+  EXPECT_EQ(Locate("/User/Head")->Get<SpriteGraphic>()->GetSprite().Name(),
+            "img/syshead/sys_head_09");
 }
 
 TEST_F(ShopTest, TheChooserFallsBackToItsOwnCategories) {

@@ -141,6 +141,7 @@ TEST_F(PracticeRecordsTest, FromTheGamesDownToOneHand) {
   Go("7日");
   EXPECT_EQ(List()->DataLength(), 10);
 
+  Shot("records/games_week");
   Go("奥马哈练习局");
   Go("本局数据");
   Shot("records/detail_figures_omaha", 2);

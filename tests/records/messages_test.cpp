@@ -105,8 +105,12 @@ TEST_F(PracticeRecordsTest, NoticesAreReadAndRequestsAnswered) {
   Shot("records/club_requests");
   Go("好友请求");
   Shot("records/friend_requests");
+  PullForMore();
+  EXPECT_GT(List()->DataLength(), 10);
   Go("其他消息");
   Shot("records/other_messages");
+  PullForMore();
+  EXPECT_EQ(List()->DataLength(), 10);
   Back();
 
   Go("牌局消息(12)");

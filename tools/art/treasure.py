@@ -93,6 +93,17 @@ def hoard(item, color):
     return chest(item, color, (1, 2, 3, 4)) + spilt
 
 
+def fortune(item, color):
+    """A hoard that has run over on both sides."""
+    mound = heap(item, (1, 2, 3), 112)
+    return (
+        place(8, 2, chest(item, color, (1, 2, 3, 4)), scale=0.9)
+        + place(-24, 30, mound, scale=0.74)
+        + place(66, 30, mound, scale=0.74)
+        + item(80, 108, 0.55)
+    )
+
+
 def pictures():
     yield "common/diamond", picture(64, 64, diamond(32, 30, 1))
     yield "common/gold", picture(64, 64, coin(32, 32, 1.04))
@@ -103,6 +114,7 @@ def pictures():
         sack(diamond, "#6A4394"),
         chest(diamond, "#2C4A86", (3, 4)),
         hoard(diamond, "#6A4394"),
+        fortune(diamond, "#A62824"),
     )
     golds = (
         stack(68, 84, 3) + coin(98, 76, 0.75),
@@ -112,6 +124,7 @@ def pictures():
         sack(coin, "#9A6234"),
         chest(coin, "#7A4526", (3, 4)),
         hoard(coin, "#A62824"),
+        fortune(coin, "#6A4394"),
     )
     for name, glow, drawings in (("diamond", "#43B4F0", diamonds), ("gold", GOLD, golds)):
         for number, drawing in enumerate(drawings, 1):

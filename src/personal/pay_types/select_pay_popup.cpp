@@ -92,12 +92,17 @@ void SelectPayPopup::ShowSlots(const std::vector<Reply>& entries) {
     if (i >= entries.size()) continue;
     slots[i]->SetPosition(entries.size() == 1 ? (origins[0] + origins[1]) / 2 : origins[i]);
     slots[i]->Child<Label>("Text")->SetText(entries[i].TextOr("name"));
-    slots[i]->Child<Image>("PayIcon")->SetSprite(ResolveIcon(IconKey(entries[i], i)));
+    SetIcon(slots[i]->Child<Image>("PayIcon"), entries[i].TextOr("icon"),
+            FallbackKey(entries[i], i));
   }
 }
 
-std::string SelectPayPopup::IconKey(const Reply& entry, size_t index) const {
-  if (std::string key = entry.TextOr("icon"); !key.empty()) return key;
+void SelectPayPopup::SetIcon(const Ref<Image>& image, std::string_view iconKey,
+                             std::string_view fallback) {
+  image->SetSprite(ResolveIcon(iconKey.empty() ? fallback : iconKey));
+}
+
+std::string_view SelectPayPopup::FallbackKey(const Reply& entry, size_t index) const {
   if (level == 1) return index == 0 ? "crypto" : "fiat";
   return entry.Is("mode", "offline") ? "offline" : "online";
 }

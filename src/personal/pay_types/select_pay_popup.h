@@ -8,6 +8,7 @@
 
 namespace quorvel {
 
+class Image;
 class Label;
 
 // Asks how a diamond package is to be paid: first a category, then one of its modes. Each level
@@ -34,7 +35,8 @@ class SelectPayPopup : public BasePopup {
   void ShowLevel1();
   void ShowLevel2(const Reply& category);
   void ShowSlots(const std::vector<Reply>& entries);
-  std::string IconKey(const Reply& entry, size_t index) const;
+  static void SetIcon(const Ref<Image>& image, std::string_view iconKey, std::string_view fallback);
+  std::string_view FallbackKey(const Reply& entry, size_t index) const;
   void OnSlotClick(size_t index);
   void Pay(const Reply& mode);
   void OnBackOrCancel();

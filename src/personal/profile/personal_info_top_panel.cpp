@@ -21,6 +21,13 @@ namespace {
 constexpr size_t kShownSignatureLength = 16;
 constexpr float kSexSheetHeight = 350;
 
+// It lies over everything in the row, and so takes all of its taps.
+Ref<Button> EnsureRowOverlay(const Ref<Node>& row) {
+  const Ref<Button> overlay = Build(row, "RowHit").AsButton(kClear);
+  overlay->SetShowsFeedback(false);
+  return overlay;
+}
+
 void EditHead(HallManager& hall) { hall.OpenSystemHeadPicker(SelectPhotoPopup::Player); }
 
 void EditName(HallManager& hall) {
@@ -53,9 +60,9 @@ void PersonalInfoTopPanel::OnCreate() {
 }
 
 void PersonalInfoTopPanel::WireFullRowClick(std::string_view row, void (*opener)(HallManager&)) {
-  const Ref<Button> overlay = Build(Child(row), "RowHit").AsButton(kClear);
-  overlay->SetShowsFeedback(false);
-  overlay->onClick.Connect(this, [opener] { opener(*HallManager::GetSingleton()); });
+  EnsureRowOverlay(Child(row))->onClick.Connect(this, [opener] {
+    opener(*HallManager::GetSingleton());
+  });
 }
 
 void PersonalInfoTopPanel::OnAddStart() {

@@ -13,13 +13,17 @@ Ref<Label> PayPopupUiKit::AddText(const Ref<Node>& parent, std::string name, Vec
   return label;
 }
 
+Ref<Label> PayPopupUiKit::AddCenteredText(const Ref<Node>& parent, std::string name, float y,
+                                          Vec2 size, int fontSize, Color color) {
+  return AddText(parent, std::move(name), {0, y}, size, fontSize, color, Align::Center);
+}
+
 Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
                                      std::string_view caption, Vec2 position, Vec2 size) {
-  constexpr int kFontSize = 24;
   constexpr float kRadius = 10;
   return Build(parent, std::move(name))
       .Centered(position, size)
-      .AsButton(caption, kFontSize, ColorTitle, ColorBtn, kRadius);
+      .AsButton(caption, kButtonFontSize, ColorTitle, ColorBtn, kRadius);
 }
 
 std::string PayPopupUiKit::ResolveUrl(const std::string& url) {

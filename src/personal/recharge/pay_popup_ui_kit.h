@@ -16,10 +16,13 @@ struct PayPopupUiKit {
   static constexpr Color ColorBtn{0.72f, 0.52f, 0.18f, 0.95f};
   static constexpr Color ColorPanelBg{0.1f, 0.15f, 0.12f, 0.98f};
   static constexpr Color ColorMask{0, 0, 0, 0.55f};
+  static constexpr int kButtonFontSize = 24;
 
   // One line, which shrinks to its box.
   static Ref<Label> AddText(const Ref<Node>& parent, std::string name, Vec2 position, Vec2 size,
-                            int fontSize, Color color, Align align = Align::Center);
+                            int fontSize, Color color, Align align);
+  static Ref<Label> AddCenteredText(const Ref<Node>& parent, std::string name, float y, Vec2 size,
+                                    int fontSize, Color color);
   // The caption is the child "Text".
   static Ref<Button> AddButton(const Ref<Node>& parent, std::string name, std::string_view caption,
                                Vec2 position, Vec2 size);

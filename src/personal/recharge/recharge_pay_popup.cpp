@@ -62,8 +62,7 @@ void RechargePayPopup::ShowForPackage(std::string pkgId, std::string diamondCoun
   RefreshTabs();
   BlankContent();
   ShowView();
-  // Showing runs the repair pass, whose pale caret would be lost on this white field.
-  txInput->caret.color = PayPopupUiKit::ColorInputText;
+  RestyleAfterRepair();
   NetMngr::TrySend("g/QDGetRechargeChannels");
 }
 
@@ -80,11 +79,15 @@ void RechargePayPopup::OnChannels(const Reply& reply) {
     if (type == "MANUAL" || type.empty()) manualChannels.push_back(channel);
   }
   const bool onlyOnline = manualChannels.empty() && !gatewayChannels.empty();
-  if (gatewayChannels.empty()) gatewayChannels.push_back(GatewayPlaceholder(assetKindFilter));
+  EnsureLocalGatewayPlaceholder();
 
   SetSubmitEnabled(!hasPending);
   if (hasPending) ApplyPendingLabels();
   ShowTab(preferOnlineTab || onlyOnline);
+}
+
+void RechargePayPopup::EnsureLocalGatewayPlaceholder() {
+  if (gatewayChannels.empty()) gatewayChannels.push_back(GatewayPlaceholder(assetKindFilter));
 }
 
 void RechargePayPopup::ShowTab(bool gateway) {
@@ -129,7 +132,7 @@ void RechargePayPopup::BlankContent() {
   gatewayTipText->SetText("");
   LoadQr("");
   qrHint->SetActive(false);
-  qrPreviewOverlay->SetActive(false);
+  HideQrPreview();
   RelayoutManualBody(false, false);
 }
 

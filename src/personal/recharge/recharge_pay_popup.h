@@ -37,6 +37,9 @@ class RechargePayPopup : public BasePopup {
   static constexpr size_t kLongestReference = 128;
 
   // Tabs and channels.
+  void EnsureLocalGatewayPlaceholder();
+  void OnTabManual() { ShowTab(false); }
+  void OnTabGateway() { ShowTab(true); }
   void ShowTab(bool gateway);
   void RefreshTabs();
   void RefreshSummary();
@@ -45,6 +48,8 @@ class RechargePayPopup : public BasePopup {
   void ShowGatewayChannel();
   void ShowManualChannel();
   void ShowNoManualChannel();
+  void OnPrevChannel() { StepChannel(-1); }
+  void OnNextChannel() { StepChannel(1); }
   void StepChannel(int step);
   void OnCopy();
 
@@ -60,18 +65,24 @@ class RechargePayPopup : public BasePopup {
 
   // The screen.
   void OnCreate() override;
+  void BuildUi();
   void BuildHeader();
   void BuildManualPane();
   void BuildTxInput();
   void BuildGatewayPane();
   FieldRow AddField(std::string name, bool isAccount);
   static void SetField(const FieldRow& row, std::string_view label, std::string_view value);
+  // Gives the place of the next row.
+  static float PlaceField(const FieldRow& row, float y);
   void RelayoutManualBody(bool isFiat, bool multiChannel);
+  void RestyleAfterRepair();
+  void OnCloseClicked() { HideView(); }
 
   // The receiving QR picture.
   void BuildQr();
   void LoadQr(const std::string& url);
   void OnQrClicked();
+  void HideQrPreview() { qrPreviewOverlay->SetActive(false); }
   void OnSaveQr();
 
   std::string packageId;

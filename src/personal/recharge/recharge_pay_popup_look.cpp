@@ -13,6 +13,8 @@ using Kit = PayPopupUiKit;
 
 constexpr float PanelW = 600;
 constexpr float PanelH = 640;
+// As wide as the cards behind it, which also brings its small print to a readable size.
+constexpr float kPanelScale = 1.12f;
 constexpr float LabelW = 130;
 constexpr float ValueW = 270;
 constexpr float RowH = 30;
@@ -40,39 +42,45 @@ void RechargePayPopup::OnCreate() {
   defaultAnimType = AnimType::None;
   isShowMask = false;
   SetActive(false);
+  BuildUi();
+}
+
+void RechargePayPopup::BuildUi() {
   Place(node).Stretch().AsImage(Kit::ColorMask);
 
   const Ref<Image> ground =
       Build(node, "Panel").Centered({}, {PanelW, PanelH}).AsImage(Kit::ColorPanelBg, 24);
   ground->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.35f));
   panel = ground->node;
+  panel->SetScale(kPanelScale);
   BuildManualPane();
   BuildGatewayPane();
   BuildHeader();
   BuildQr();
   Kit::AddButton(panel, "CloseBtn", "关闭", {0, -284}, {180, 44});
-  OnTap("Panel/CloseBtn", &RechargePayPopup::Close);
+  OnTap("Panel/CloseBtn", &RechargePayPopup::OnCloseClicked);
 }
 
 void RechargePayPopup::BuildHeader() {
-  titleText = Kit::AddText(panel, "Title", {0, 284}, {520, 40}, 34, Kit::ColorTitle);
-  summaryText = Kit::AddText(panel, "Summary", {0, 246}, {540, 28}, 18, Kit::ColorMuted);
+  titleText = Kit::AddCenteredText(panel, "Title", 284, {520, 40}, 34, Kit::ColorTitle);
+  summaryText = Kit::AddCenteredText(panel, "Summary", 246, {540, 28}, 18, Kit::ColorMuted);
   const Ref<Node> tabBar = Build(panel, "TabBar").Centered({0, 214}, {520, 36}).node;
   Build(tabBar, "Divider").AcrossBottom(-2, 1.5f).AsImage(ThemeColor("track"));
   tabManualLabel = AddTab(tabBar, "TabManual", "人工特惠", -130);
   tabGatewayLabel = AddTab(tabBar, "TabGateway", "在线支付", 130);
-  OnTap("Panel/TabBar/TabManual", [this] { ShowTab(false); });
-  OnTap("Panel/TabBar/TabGateway", [this] { ShowTab(true); });
+  OnTap("Panel/TabBar/TabManual", &RechargePayPopup::OnTabManual);
+  OnTap("Panel/TabBar/TabGateway", &RechargePayPopup::OnTabGateway);
 }
 
 void RechargePayPopup::BuildManualPane() {
   manualPane = Build(panel, "ManualPane").node;
   switcher = Build(manualPane, "Switcher").Centered({0, kFirstRowY}, {PanelW, 32}).node;
-  channelSwitchText = Kit::AddText(switcher, "ChannelSwitch", {}, {360, 28}, 22, Kit::ColorBody);
+  channelSwitchText =
+      Kit::AddCenteredText(switcher, "ChannelSwitch", 0, {360, 28}, 22, Kit::ColorBody);
   Kit::AddButton(switcher, "Prev", "<", {-240, 0}, {44, 32});
   Kit::AddButton(switcher, "Next", ">", {240, 0}, {44, 32});
-  OnTap("Panel/ManualPane/Switcher/Prev", [this] { StepChannel(-1); });
-  OnTap("Panel/ManualPane/Switcher/Next", [this] { StepChannel(1); });
+  OnTap("Panel/ManualPane/Switcher/Prev", &RechargePayPopup::OnPrevChannel);
+  OnTap("Panel/ManualPane/Switcher/Next", &RechargePayPopup::OnNextChannel);
 
   rowCurrency = AddField("RowCurrency", false);
   rowNetwork = AddField("RowNetwork", false);
@@ -82,7 +90,7 @@ void RechargePayPopup::BuildManualPane() {
   copyBtn->Child<Label>("Text")->SetFontSize(20);
   copyBtn->onClick.Connect(this, &RechargePayPopup::OnCopy);
 
-  remarkText = Kit::AddText(manualPane, "Remark", {0, -114}, {520, 44}, 18, Kit::ColorMuted);
+  remarkText = Kit::AddCenteredText(manualPane, "Remark", -114, {520, 44}, 18, Kit::ColorMuted);
   remarkText->SetWide(WideText::Wrap);
   BuildTxInput();
   submitBtn =
@@ -102,7 +110,7 @@ void RechargePayPopup::BuildTxInput() {
 void RechargePayPopup::BuildGatewayPane() {
   gatewayPane = Build(panel, "GatewayPane").node;
   gatewayTipText =
-      Kit::AddText(gatewayPane, "GatewayTip", {0, 104}, {500, 172}, 22, Kit::ColorBody);
+      Kit::AddCenteredText(gatewayPane, "GatewayTip", 104, {500, 172}, 22, Kit::ColorBody);
   gatewayTipText->SetWide(WideText::Wrap);
   gatewayTipText->SetTall(TallText::Truncate);
   Build(gatewayPane, "Art").Centered({0, -64}, {144, 144}).AsPicture(LoadSprite("img/pay/online"));
@@ -127,13 +135,25 @@ void RechargePayPopup::SetField(const FieldRow& row, std::string_view label,
   row.value->SetText(value);
 }
 
+float RechargePayPopup::PlaceField(const FieldRow& row, float y) {
+  row.root->SetY(y);
+  return y - row.root->Height() - kRowGap;
+}
+
+// The repair pass gives a pale caret, lost on this white field, and captions too big for the
+// buttons.
+void RechargePayPopup::RestyleAfterRepair() {
+  txInput->caret.color = Kit::ColorInputText;
+  submitBtn->Child<Label>("Text")->SetFontSize(Kit::kButtonFontSize);
+  panel->Child<Label>("CloseBtn/Text")->SetFontSize(Kit::kButtonFontSize);
+}
+
 void RechargePayPopup::RelayoutManualBody(bool isFiat, bool multiChannel) {
   switcher->SetActive(multiChannel);
   rowName.root->SetActive(isFiat);
   float y = multiChannel ? kFirstRowY - kSwitcherStep : kFirstRowY;
   for (const FieldRow& row : {rowCurrency, rowNetwork, rowName, rowAccount}) {
-    row.root->SetY(y);
-    if (row.root->IsActiveSelf()) y -= row.root->Height() + kRowGap;
+    if (row.root->IsActiveSelf()) y = PlaceField(row, y);
   }
   const float accountY = rowAccount.root->Position().y;
   copyBtn->node->SetY(accountY);

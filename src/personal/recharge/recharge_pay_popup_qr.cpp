@@ -22,18 +22,18 @@ void RechargePayPopup::BuildQr() {
   qr->onClick.Connect(this, &RechargePayPopup::OnQrClicked);
   qrImage = qr->node->Get<Image>();
   qrImage->SetKeepsAspect(true);
-  qrHint = Kit::AddText(manualPane, "QrHint", kQrPlace, {480, 22}, 18, Kit::ColorMuted);
+  qrHint = Kit::AddCenteredText(manualPane, "QrHint", kQrPlace.y, {480, 22}, 18, Kit::ColorMuted);
   qrHint->SetText("暂无收款码");
 
   const Ref<Node> overlay = Build(node, "QrPreviewOverlay").AsImage(kPreviewGround)->node;
   qrPreviewOverlay = overlay;
   qrPreviewImage = Build(overlay, "QrPreviewImage").Centered({0, 40}, {520, 520}).AsPicture({});
-  Kit::AddText(overlay, "QrPreviewTitle", {0, 336}, {520, 42}, 28, Kit::ColorTitle)
+  Kit::AddCenteredText(overlay, "QrPreviewTitle", 336, {520, 42}, 28, Kit::ColorTitle)
       ->SetText("二维码");
   Kit::AddButton(overlay, "QrPreviewSave", "保存到图库", {-120, -300}, {220, 50});
   Kit::AddButton(overlay, "QrPreviewClose", "返回", {120, -300}, {160, 50});
   OnTap("QrPreviewOverlay/QrPreviewSave", &RechargePayPopup::OnSaveQr);
-  OnTap("QrPreviewOverlay/QrPreviewClose", [overlay] { overlay->SetActive(false); });
+  OnTap("QrPreviewOverlay/QrPreviewClose", &RechargePayPopup::HideQrPreview);
 }
 
 void RechargePayPopup::LoadQr(const std::string& url) {

@@ -58,10 +58,10 @@ bool IsPayable(const Reply& gateway) {
 std::string GatewayTip(const Reply& gateway, std::string_view filter) {
   if (std::string remark = gateway.TextOr("remark"); !remark.empty()) return remark;
   if (IsPayable(gateway)) return gateway.TextOr("channelName") + "\n点击下方按钮跳转支付页完成充值";
-  return filter == "FIAT"
-             ? "在线支付未配置或未生效。\n请在管理后台配置支付渠道并重启服务端，\n或改用「人工特惠"
-               "」。"
-             : "Telegram Stars 未配置。\n请先在服务器填写 Bot Token，\n或改用「人工特惠」。";
+  const std::string advice =
+      filter == "FIAT" ? "在线支付未配置或未生效。\n请在管理后台配置支付渠道并重启服务端，"
+                       : "Telegram Stars 未配置。\n请先在服务器填写 Bot Token，";
+  return advice + "\n或改用「人工特惠」。";
 }
 
 int ParseDiamondCount(std::string_view text) {

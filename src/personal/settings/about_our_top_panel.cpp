@@ -19,11 +19,19 @@ QUORVEL_COMPONENT(AboutOurTopPanel);
 
 void AboutOurTopPanel::OnCreate() {
   OnTap("TitleBar/Back", &BasePlane::Close);
+  Productize();
+}
+
+void AboutOurTopPanel::Productize() {
   Child<Label>("Card/Content")
       ->SetText(fmt::format("{}\n版本 v{}\n\n"
                             "專為德州撲克愛好者打造的 AI 策略模擬與熟人社交俱樂部工具。\n"
                             "請先閱讀使用說明、隱私權聲明與退款政策。",
                             StaticData::GameDisplayName, StaticData::version));
+  EnsureLinkButtons();
+}
+
+void AboutOurTopPanel::EnsureLinkButtons() {
   MakeLink("Terms", "使用說明", {-150, 130}, StaticData::TermsUrl());
   MakeLink("Privacy", "隱私權聲明", {150, 130}, StaticData::PrivacyUrl());
   MakeLink("Refund", "退款政策", {-150, 56}, StaticData::RefundUrl());

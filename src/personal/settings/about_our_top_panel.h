@@ -11,6 +11,8 @@ class AboutOurTopPanel : public BasePlane {
 
  private:
   void OnCreate() override;
+  void Productize();
+  void EnsureLinkButtons();
   void MakeLink(std::string name, std::string_view caption, Vec2 position, std::string url);
 };
 

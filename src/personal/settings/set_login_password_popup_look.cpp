@@ -1,3 +1,4 @@
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "personal/settings/set_login_password_popup.h"
@@ -14,27 +15,30 @@ struct Form {
   float titleY, hintY, passwordY, confirmY, tipY, buttonsY;
 };
 
-constexpr Form kChangeForm{"修改登录密码",
-                           "修改后请用新密码登录；第三方登录仍可用",
-                           "请再次输入新密码",
-                           520,
-                           210,
-                           160,
-                           20,
-                           -50,
-                           -110,
-                           -180};
-constexpr Form kSetForm{"设置登录密码",
-                        "设置后可用用户ID+密码登录；也可继续用第三方登录",
-                        "请再次输入密码",
-                        420,
-                        160,
-                        110,
-                        40,
-                        -40,
-                        -100,
-                        -160};
-
+constexpr Form kChangeForm{
+    .title = "修改登录密码",
+    .hint = "修改后请用新密码登录；第三方登录仍可用",
+    .confirmPlaceholder = "请再次输入新密码",
+    .panelHeight = 520,
+    .titleY = 210,
+    .hintY = 160,
+    .passwordY = 20,
+    .confirmY = -50,
+    .tipY = -110,
+    .buttonsY = -180,
+};
+constexpr Form kSetForm{
+    .title = "设置登录密码",
+    .hint = "设置后可用用户ID+密码登录；也可继续用第三方登录",
+    .confirmPlaceholder = "请再次输入密码",
+    .panelHeight = 420,
+    .titleY = 160,
+    .hintY = 110,
+    .passwordY = 40,
+    .confirmY = -40,
+    .tipY = -100,
+    .buttonsY = -160,
+};
 constexpr float kOldPasswordY = 90;
 constexpr float kHintWidth = 540;  // keeps the longer hint on one line
 constexpr float kRadius = 12;
@@ -76,6 +80,7 @@ void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
                               .Centered({}, {560, form.panelHeight})
                               .AsImage({0.12f, 0.14f, 0.16f, 0.98f}, 2 * kRadius)
                               ->node;
+  panel->Get<Image>()->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.35f));
   AddLabel(panel, "Title", form.titleY, form.title, 36, {1, 0.9f, 0.7f});
   AddLabel(panel, "Hint", form.hintY, form.hint, 22, {0.75f, 0.75f, 0.75f})
       ->node->SetWidth(kHintWidth);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kQuitDelay = 1;
 
+void Quit() { Engine::Get().Quit(); }
+
 }  // namespace
 
 QUORVEL_COMPONENT(SettingTopPanel);
@@ -61,7 +63,7 @@ void SettingTopPanel::RefreshPasswordLabel() {
 void SettingTopPanel::CheckVersionFinished(const Reply& reply) {
   if (reply.Is("success", "1")) {
     Tip::Show("不是最新版本!");
-    After(kQuitDelay, [] { Engine::Get().Quit(); });
+    After(kQuitDelay, Quit);
   } else {
     Tip::Show(reply.Is("success", "2") ? "当前版本是最新版本!" : "检查版本失败!");
   }

@@ -33,7 +33,8 @@ QUORVEL_COMPONENT(ShopDiamondTopPanel);
 Ref<ShopDiamondTopPanel> ShopDiamondTopPanel::InScene() {
   if (HallManager::singleton) return HallManager::singleton->shopDiamondTopPanel;
   const Ref<GameUIManager> table = GameUIManager::_instance;
-  return table ? table->shopInGame->GetInChildren<ShopDiamondTopPanel>() : nullptr;
+  if (!table || !table->shopInGame) return nullptr;
+  return table->shopInGame->GetInChildren<ShopDiamondTopPanel>();
 }
 
 std::optional<PackageSummary> ShopDiamondTopPanel::TryGetPackageSummary(
@@ -50,6 +51,10 @@ int ShopDiamondTopPanel::WithManualBonus(int n) {
   if (n <= 0) return n;
   const int64_t bonus = std::max<int64_t>(1, (int64_t{5} * n + 50) / 100);
   return static_cast<int>(std::min<int64_t>(n + bonus, std::numeric_limits<int>::max()));
+}
+
+Ref<RechargePayPopup> ShopDiamondTopPanel::ResolveRechargePopup() {
+  return RechargePayPopup::ResolveActive();
 }
 
 void ShopDiamondTopPanel::OnCreate() {
@@ -81,12 +86,17 @@ void ShopDiamondTopPanel::DiamondFinished(const Reply& reply) {
 }
 
 void ShopDiamondTopPanel::OpenPay(const std::string& packageId) {
-  if (!packageId.empty()) SelectPayPopup::InScene()->ShowView(packageId);
+  if (packageId.empty()) return;
+  if (const Ref<SelectPayPopup> chooser = SelectPayPopup::InScene()) {
+    chooser->ShowView(packageId);
+  } else if (const Ref<RechargePayPopup> popup = ResolveRechargePopup()) {
+    popup->ShowForPackage(packageId, "", "", "", false);
+  }
 }
 
 void ShopDiamondTopPanel::BuyDiamondFinished(const Reply& reply) {
   const bool isManual = reply.Is("mode", "offline");
-  if (const Ref<RechargePayPopup> popup = isManual ? RechargePayPopup::ResolveActive() : nullptr) {
+  if (const Ref<RechargePayPopup> popup = isManual ? ResolveRechargePopup() : nullptr) {
     return popup->ShowForPackage(reply.TextOr("packageId"), reply.TextOr("diamond"),
                                  reply.TextOr("rmb"), AssetKindOfPurchase(reply), false);
   }

@@ -6,6 +6,8 @@
 
 namespace quorvel {
 
+class RechargePayPopup;
+
 // A package's figures, as the server wrote them.
 struct PackageSummary {
   std::string diamondCount;
@@ -25,6 +27,7 @@ class ShopDiamondTopPanel : public ShopPage {
   static std::optional<PackageSummary> TryGetPackageSummary(std::string_view packageId);
   // What a manual transfer credits for `n` diamonds: 5 % more, rounded, and at least one more.
   static int WithManualBonus(int n);
+  static Ref<RechargePayPopup> ResolveRechargePopup();
 
   void DiamondFinished(const Reply& reply);
   void BuyDiamondFinished(const Reply& reply);

@@ -1,12 +1,14 @@
 #include "records/common/paged_plane.h"
 
+#include "engine/ui/scroll_view.h"
 #include "uikit/list/chat_scroller.h"
 
 namespace quorvel {
 
-void PagedPlane::BindList(std::string_view path) {
+Signal<>& PagedPlane::BindList(std::string_view path) {
   chatScroller = Child<ChatScroller>(path);
-  pager.Bind(this, chatScroller->View(), [this](int page) { return AskForPage(page); });
+  pager.Bind(this, [this](int page) { return AskForPage(page); });
+  return chatScroller->View()->onPullPastEnd;
 }
 
 void PagedPlane::ShowPage(const Reply& reply, std::string_view key, RowMaker toRow) {

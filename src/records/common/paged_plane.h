@@ -20,8 +20,8 @@ class PagedPlane : public BasePlane {
 
   static constexpr int showPage = 10;  // rows to a page
 
-  // The list is a "records/paged_list".
-  void BindList(std::string_view path);
+  // The list is a "records/paged_list". Gives its pull past the end, for the next page.
+  [[nodiscard]] Signal<>& BindList(std::string_view path);
   // Sends the request, and says whether it went out.
   virtual bool AskForPage(int page) = 0;
   // A reply without a list under `key` leaves the rows as they are.

@@ -47,14 +47,14 @@ void AddFriendTopPanel::OnCreate() {
   });
 }
 
-void AddFriendTopPanel::SetData(const Reply& reply) {
+void AddFriendTopPanel::SetData(const Reply& reply) { RefreshList(reply.ListOrEmpty("friends")); }
+
+void AddFriendTopPanel::RefreshList(const std::vector<Reply>& players) {
   const Ref<Node> parent = Child<ScrollView>("Results")->Content();
   parent->DestroyChildren();
-  for (const Reply& player : reply.ListOrEmpty("friends")) {
-    AddItem<AddFriendTopPanelItem>(parent, player);
-  }
+  for (const Reply& player : players) AddItem<AddFriendTopPanelItem>(parent, player);
   Child("Hint")->SetActive(false);
-  Child("Empty")->SetActive(parent->ChildCount() == 0);
+  Child("Empty")->SetActive(players.empty());
 }
 
 }  // namespace quorvel

@@ -12,6 +12,7 @@ class AddFriendTopPanel : public BasePlane {
 
  private:
   void OnCreate() override;
+  void RefreshList(const std::vector<Reply>& players);
 };
 
 }  // namespace quorvel

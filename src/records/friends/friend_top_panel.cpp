@@ -20,7 +20,7 @@ ListRow FriendRow(const Reply& player) {
 QUORVEL_COMPONENT(FriendTopPanel);
 
 void FriendTopPanel::OnCreate() {
-  BindList("List");
+  BindList("List").Connect(this, &FriendTopPanel::SetFriendReflash);
   results = Child<ChatScroller>("Results");
   Child<InputField>("Search")->onEndEdit.Connect(this, &FriendTopPanel::Search);
   OnTap("TitleBar/Back", &BasePlane::Close);

@@ -18,6 +18,7 @@ class FriendTopPanel : public PagedPlane {
   void OnAddComplete() override { Reload(); }
   void OnRemoveComplete() override;
   bool AskForPage(int page) override;
+  void SetFriendReflash() { pager.AskNext(); }
   void Search(const std::string& text);
 
   Ref<ChatScroller> results;

@@ -42,7 +42,7 @@ ListRow GameRow(const Reply& game) {
 QUORVEL_COMPONENT(ScoreBottomPanel);
 
 void ScoreBottomPanel::OnCreate() {
-  BindList("List");
+  BindList("List").Connect(this, &ScoreBottomPanel::SetFriendReflash);
   OnTap("TitleBar/Back", &BasePlane::Close);
   tabs = Child<ToggleGroup>("Tabs");
   tabs->onSelected.Connect(this, &ScoreBottomPanel::ChoosePeriod);
@@ -55,8 +55,8 @@ void ScoreBottomPanel::OnAddStart() {
 }
 
 void ScoreBottomPanel::OnAddComplete() {
-  TouchMove::Listen(TouchMove::ActionType::Left, this, [this] { Swipe(-1); });
-  TouchMove::Listen(TouchMove::ActionType::Right, this, [this] { Swipe(1); });
+  TouchMove::Listen(TouchMove::ActionType::Left, this, [this] { left(); });
+  TouchMove::Listen(TouchMove::ActionType::Right, this, [this] { right(); });
   pager.Restart();
 }
 

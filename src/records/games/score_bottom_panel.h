@@ -16,8 +16,11 @@ class ScoreBottomPanel : public PagedPlane {
   void OnAddStart() override;
   void OnAddComplete() override;
   bool AskForPage(int page) override;
+  void SetFriendReflash() { pager.AskNext(); }
   void ChoosePeriod(int tab);
   void MarkTab(int tab);
+  void left() { Swipe(-1); }
+  void right() { Swipe(1); }
   void Swipe(int step);
 
   std::string type = "1";

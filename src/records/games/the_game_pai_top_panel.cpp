@@ -32,7 +32,7 @@ ListRow HandRow(const Reply& hand) {
 QUORVEL_COMPONENT(TheGamePaiTopPanel);
 
 void TheGamePaiTopPanel::OnCreate() {
-  BindList("List");
+  BindList("List").Connect(this, &TheGamePaiTopPanel::SetReflash);
   OnTap("TitleBar/Back", &BasePlane::Close);
 }
 

@@ -17,6 +17,7 @@ class TheGamePaiTopPanel : public PagedPlane {
   void OnAddStart() override { pager.Rewind(); }
   void OnAddComplete() override { pager.Restart(); }
   bool AskForPage(int page) override;
+  void SetReflash() { pager.AskNext(); }
 };
 
 }  // namespace quorvel

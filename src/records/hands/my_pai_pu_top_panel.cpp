@@ -24,7 +24,7 @@ ListRow HandRow(const Reply& hand) {
 QUORVEL_COMPONENT(MyPaiPuTopPanel);
 
 void MyPaiPuTopPanel::OnCreate() {
-  BindList("List");
+  BindList("List").Connect(this, &MyPaiPuTopPanel::SetFriendReflash);
   OnTap("TitleBar/Back", &BasePlane::Close);
   OnTap("Bottom/Filter", [] { HallManager::singleton->oddsPopup->ShowView(); });
   Child<Toggle>("Bottom/Switch")->onChanged.Connect(this, [this](bool on) {

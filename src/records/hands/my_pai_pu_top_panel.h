@@ -18,6 +18,7 @@ class MyPaiPuTopPanel : public PagedPlane {
   void OnAddStart() override { pager.Rewind(); }
   void OnAddComplete() override { Reload(odds); }
   bool AskForPage(int page) override;
+  void SetFriendReflash() { pager.AskNext(); }
   void Reload(int filter);
 
   int odds = kNoFilter;

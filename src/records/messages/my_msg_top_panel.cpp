@@ -43,9 +43,12 @@ QUORVEL_COMPONENT(MyMsgTopPanel);
 
 bool MyMsgTopPanel::AskForPage(int page) {
   if (type == kClubRequests) return NetMngr::Send("c/QDGetClubMessage", {page, showPage});
-  // Of the other messages only the newest page is listed.
-  if (type != kFriendRequests && page > 1) return false;
   return NetMngr::Send("g/QDGetMessage", {type, page, showPage});
+}
+
+// Of the other messages only the newest page is listed.
+void MyMsgTopPanel::SetReflash() {
+  if (type == kClubRequests || type == kFriendRequests) pager.AskNext();
 }
 
 // The two lists' keys differ in one letter's case, so a late reply for the other tab is not shown.

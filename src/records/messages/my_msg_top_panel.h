@@ -14,6 +14,7 @@ class MyMsgTopPanel : public TabbedMessagesPlane {
 
  private:
   bool AskForPage(int page) override;
+  void SetReflash() override;
 };
 
 }  // namespace quorvel

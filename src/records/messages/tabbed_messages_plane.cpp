@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void TabbedMessagesPlane::OnCreate() {
-  BindList("List");
+  BindList("List").Connect(this, &TabbedMessagesPlane::SetReflash);
   OnTap("TitleBar/Back", &BasePlane::Close);
   Child<ToggleGroup>("Tabs")->onSelected.Connect(this, &TabbedMessagesPlane::ShowTab);
 }

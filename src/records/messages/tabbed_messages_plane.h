@@ -7,6 +7,8 @@ namespace quorvel {
 // A list of messages under tabs, which always opens on the first.
 class TabbedMessagesPlane : public PagedPlane {
  protected:
+  virtual void SetReflash() { pager.AskNext(); }
+
   // The selected tab, counted from "1".
   std::string type = "1";
 

@@ -38,9 +38,12 @@ void NoticeListBottomPanel::OnAddStart() {
 void NoticeListBottomPanel::OnAddComplete() { NetMngr::Send("g/QDGetNotice"); }
 
 void NoticeListBottomPanel::SetData(const Reply& reply) {
-  if (!node->IsActiveSelf()) return;
+  if (node->IsActiveSelf()) RefreshList(reply.ListOrEmpty("notices"));
+}
+
+void NoticeListBottomPanel::RefreshList(const std::vector<Reply>& notices) {
   GameTools::DetachAndDestroyChildren(content, {"MyMsg", "PaiMsg", "SysMsg"});
-  for (const Reply& entry : reply.ListOrEmpty("notices")) {
+  for (const Reply& entry : notices) {
     if (!entry.IsMap()) continue;
     if (GameTools::NoticeTypeCode(entry["type"]) == kSystemNotices) {
       sysId = entry.TextOr("id");

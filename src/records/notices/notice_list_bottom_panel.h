@@ -14,6 +14,7 @@ class NoticeListBottomPanel : public BasePlane {
   void OnCreate() override;
   void OnAddStart() override;
   void OnAddComplete() override;
+  void RefreshList(const std::vector<Reply>& notices);
 
   Ref<Node> content;
   std::string sysId;

@@ -20,8 +20,12 @@ void NoticeListContentTopPanel::Clear() {
 }
 
 void NoticeListContentTopPanel::SetData(const Reply& reply) {
+  RefreshList(reply.ListOrEmpty("msglist"));
+}
+
+void NoticeListContentTopPanel::RefreshList(const std::vector<Reply>& notices) {
   Rows()->DestroyChildren();
-  for (const Reply& entry : reply.ListOrEmpty("msglist")) {
+  for (const Reply& entry : notices) {
     if (entry.IsMap()) AddItem<NoticeItem>(Rows(), entry, NoticeItem::Role::Notice);
   }
   Child("Empty")->SetActive(Rows()->ChildCount() == 0);

@@ -13,6 +13,7 @@ class NoticeListContentTopPanel : public NoticePlane {
  private:
   void OnAddComplete() override;
   void Clear() override;
+  void RefreshList(const std::vector<Reply>& notices);
   Ref<Node> Rows() const { return Child("Scroll View/Viewport/Content"); }
 };
 

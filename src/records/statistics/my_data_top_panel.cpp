@@ -40,7 +40,7 @@ ListRow OpponentRow(const Reply& opponent) {
 QUORVEL_COMPONENT(MyDataTopPanel);
 
 void MyDataTopPanel::OnCreate() {
-  BindList("Opponents/List");
+  BindList("Opponents/List").Connect(this, &MyDataTopPanel::Reflash);
   OnTap("TitleBar/Back", &BasePlane::Close);
   topGroup = Child<ToggleGroup>("Tabs");
   middleGroup1 = Child<ToggleGroup>("MyData/Periods");

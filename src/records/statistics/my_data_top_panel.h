@@ -19,6 +19,7 @@ class MyDataTopPanel : public PagedPlane {
   void OnAddComplete() override { AskForMyData(); }
   void OnRemoveComplete() override;
   bool AskForPage(int page) override;
+  void Reflash() { pager.AskNext(); }
   void AskForMyData();
   void TopShow(int tab);
   void MiddleShow1(int period);

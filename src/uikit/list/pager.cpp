@@ -13,9 +13,13 @@ constexpr double kPatience = 15;
 }  // namespace
 
 void Pager::Bind(Ref<Component> owner, const Ref<ScrollView>& view, std::function<bool(int)> send) {
+  Bind(std::move(owner), std::move(send));
+  view->onPullPastEnd.Connect(screen, [this] { AskNext(); });
+}
+
+void Pager::Bind(Ref<Component> owner, std::function<bool(int)> send) {
   screen = std::move(owner);
   ask = std::move(send);
-  view->onPullPastEnd.Connect(screen, [this] { AskNext(); });
 }
 
 void Pager::Restart() {

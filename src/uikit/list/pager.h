@@ -15,6 +15,8 @@ class Pager {
  public:
   // `send` sends the request for a page and says whether it went out.
   void Bind(Ref<Component> owner, const Ref<ScrollView>& view, std::function<bool(int page)> send);
+  // For a screen that answers the pull itself.
+  void Bind(Ref<Component> owner, std::function<bool(int page)> send);
 
   // Asks for page 1, whatever is under way.
   void Restart();
