@@ -54,7 +54,7 @@ class SoakTest : public TableTest {
 };
 
 TEST_F(SoakTest, AfterEveryHandTheScreenAgreesWithTheDealerThoughTheLinkIsCut) {
-  EnterRoom({.smallBlind = 5, .seats = 9},
+  EnterRoom({.smallBlind = 5, .seats = 9, .minutes = 30'000},
             {{1, kStack}, {3, kStack}, {4, kStack}, {6, kStack}, {8, kStack}});
   const std::vector<int> full = PoolSizes();
   SitDown(0, kStack);

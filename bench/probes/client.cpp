@@ -1,0 +1,99 @@
+// The real client in a process of its own, without a server: `probe-client start|scenes|still`, or
+// `probe-client table FILE`, where each line of FILE is a time in seconds and an envelope.
+#include "app/client.h"
+
+#include <ctime>
+
+#include "core/net/net_mngr.h"
+#include "core/shell/static_function.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/stage.h"
+#include "figures.h"
+
+namespace quorvel {
+namespace {
+
+class NoConnection : public Connection {
+  void Connect() override {}
+  bool Send(std::string_view, const Arguments&) override { return true; }
+  float GetLatency() const override { return 20; }
+};
+
+void Pass(double seconds, double frame = Engine::kFrameSeconds) {
+  for (const double end = Clock::Now() + seconds; Clock::Now() < end;) Engine::Get().Step(frame);
+}
+
+double Load(const char* scene) {
+  const double start = NowMilliseconds();
+  StaticFunction::ChangeScene(scene);
+  Engine::Get().Step();
+  return NowMilliseconds() - start;
+}
+
+void MeasureScenes() {
+  Report("main_first_ms", Load("Main"));
+  Report("game_first_ms", Load("Game"));
+  Report("main_again_ms", Load("Main"));
+  Report("game_again_ms", Load("Game"));
+}
+
+void MeasureStillScreen() {
+  constexpr double kSeconds = 5;
+  Engine& engine = Engine::Get();
+  Load("Main");
+  Pass(1);
+  const int64_t drawn = engine.FramesDrawn();
+  const std::clock_t start = std::clock();
+  StaticFunction::_instance->After(kSeconds, [&engine] { engine.Quit(); });
+  engine.Run();
+  Report("redraws", static_cast<double>(engine.FramesDrawn() - drawn));
+  Report("percent_of_core", 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / kSeconds);
+}
+
+void PlayRecording(const char* file) {
+  Load("Game");
+  Pass(0.1);
+  std::ifstream recording(file);
+  const double start = Clock::Now();
+  double time = 0;
+  for (std::string envelope; recording >> time && std::getline(recording, envelope);) {
+    Pass(start + time - Clock::Now(), 0.1);
+    NetMngr::regidReview({Reply::Parse(envelope)});
+    // Drawn now and then, so that the pictures reach the graphics driver.
+    if (envelope.find("<VMWinner>") != std::string::npos) Engine::Get().Capture();
+  }
+}
+
+// A recording holds ten hands, so these are 1,000 hands and 200 scene changes.
+void MeasureTable(const char* file) {
+  for (int round = 1; round <= 100; ++round) {
+    Load("Main");
+    Engine::Get().Capture();
+    PlayRecording(file);
+    if (round == 1) Report("megabytes", ResidentMegabytes());
+  }
+  Report("megabytes_at_end", ResidentMegabytes());
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char** argv) {
+  using namespace quorvel;
+  const std::string_view what = argc > 1 ? argv[1] : "";
+  SetConsoleLogLevel(LogLevel::Warning);
+  NetMngr::makeConnection = [](MessageControl&) { return std::make_unique<NoConnection>(); };
+  const Platform platform(Platform::Kind::Recording);
+  Engine engine(std::make_unique<Window>(Window::Kind::Offscreen, ""));
+  StartClient();
+  engine.Step();
+  engine.Capture();
+  if (what == "start") Report("first_frame_at", NowMilliseconds());
+
+  Pass(3);
+  if (what == "scenes") MeasureScenes();
+  if (what == "still") MeasureStillScreen();
+  if (what == "table" && argc > 2) MeasureTable(argv[2]);
+}

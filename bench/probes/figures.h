@@ -1,0 +1,23 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+// A probe prints its figures one a line, for the benchmark that started it.
+inline void Report(const char* name, double value) { std::printf("%s %f\n", name, value); }
+
+// The same clock in every process.
+inline double NowMilliseconds() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+inline double ResidentMegabytes() {
+  double all = 0;
+  double resident = 0;
+  std::ifstream("/proc/self/statm") >> all >> resident;
+  return resident * static_cast<double>(getpagesize()) / 1e6;
+}

@@ -1,0 +1,108 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/resources.h"
+#include "engine/platform/files.h"
+#include "practice_server/core/local_client.h"
+#include "practice_server/table/tables.h"
+#include "probes/figures.h"
+
+namespace quorvel {
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+Figures RunProbe(const std::string& name, const std::string& arguments = "") {
+  const std::filesystem::path program = AssetsFolder().parent_path() / "bin" / name;
+  const double start = NowMilliseconds();
+  FILE* output = popen(fmt::format("exec '{}' {}", program.string(), arguments).c_str(), "r");
+  Figures figures;
+  char key[64];
+  for (double value = 0; std::fscanf(output, "%63s %lf", key, &value) == 2;) figures[key] = value;
+  if (pclose(output) != 0) throw std::runtime_error(name + " failed");
+  if (figures.contains("first_frame_at")) figures["first_frame_at"] -= start;
+  return figures;
+}
+
+Figures MedianOfFive(const std::string& name, const std::string& arguments = "") {
+  std::map<std::string, std::vector<double>> runs;
+  for (int run = 0; run < 5; ++run) {
+    for (const auto& [key, value] : RunProbe(name, arguments)) runs[key].push_back(value);
+  }
+  Figures medians;
+  for (auto& [key, values] : runs) {
+    std::ranges::sort(values);
+    medians[key] = values[values.size() / 2];
+  }
+  return medians;
+}
+
+// What an onlooker hears during ten hands of nine bots.
+void RecordHands(const std::filesystem::path& file) {
+  using namespace practice;
+  World world;
+  LocalClient onlooker(world, "demo");
+  const Room& room = world.rooms.Open({.name = "周五夜局",
+                                       .owner = world.users.FindByAccount("demo"),
+                                       .rules = {.smallBlind = 5, .seats = 9},
+                                       .state = RoomState::kRunning});
+  std::map<int, Chips> bots;
+  for (int seat = 0; seat < 9; ++seat) bots[seat] = 8000;
+  world.Get<Tables>().Of(room.id).SetBots(bots);
+  onlooker.Call("g/VMDesktopPlayerEnterRequest", {room.id});
+  onlooker.inbox.clear();
+  onlooker.Call("g/vmSendtoal");
+
+  std::ofstream recording(file);
+  for (int tenths = 0, hands = 0; hands < 10; ++tenths) {
+    for (const auto& [route, values] : std::exchange(onlooker.inbox, {})) {
+      recording << tenths / 10.0 << ' ' << Json{{"m", route}, {"a", values}} << '\n';
+      hands += route == "<smallRoundEnd>";
+    }
+    world.clock.Advance(100ms);
+  }
+}
+
+// Goal: at most 1.5 times the floor.
+Figures StartToFirstFrame() {
+  const double floor = MedianOfFive("probe-bare-window")["first_frame_at"];
+  const double client = MedianOfFive("probe-client", "start")["first_frame_at"];
+  return {{"client_ms", client}, {"floor_ms", floor}, {"ratio", client / floor}};
+}
+
+// Goal: at most 50 ms. The first load also reads the templates and the pictures.
+Figures LoadingScenes() { return MedianOfFive("probe-client", "scenes"); }
+
+// Goal: no redraw, and under 2 % of one core.
+Figures StillScreen() { return RunProbe("probe-client", "still"); }
+
+// Goal: at most 60 MB above the floor, and within 5 % of that after 1,000 hands and 200 scenes.
+Figures MemoryAtANineSeatTable() {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "hands";
+  RecordHands(file);
+  const double floor = RunProbe("probe-bare-window")["megabytes"];
+  Figures client = RunProbe("probe-client", "table '" + file.string() + "'");
+  return {{"floor_mb", floor},
+          {"above_floor_mb", client["megabytes"] - floor},
+          {"growth_percent", 100 * (client["megabytes_at_end"] / client["megabytes"] - 1)}};
+}
+
+void Process(benchmark::State& state, Figures (*measure)()) {
+  for ([[maybe_unused]] auto once : state) {
+    for (const auto& [name, value] : measure()) state.counters[name] = value;
+  }
+}
+
+#define PROCESS_BENCHMARK(measure) \
+  BENCHMARK_CAPTURE(Process, measure, measure)->Iterations(1)->Unit(benchmark::kSecond)
+
+PROCESS_BENCHMARK(StartToFirstFrame);
+PROCESS_BENCHMARK(LoadingScenes);
+PROCESS_BENCHMARK(StillScreen);
+PROCESS_BENCHMARK(MemoryAtANineSeatTable);
+
+}  // namespace
+}  // namespace quorvel
