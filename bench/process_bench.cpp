@@ -72,7 +72,7 @@ Figures StartToFirstFrame() {
   return {{"client_ms", client}, {"floor_ms", floor}, {"ratio", client / floor}};
 }
 
-// Goal: at most 50 ms. The first load also reads the templates and the pictures.
+// Goal: at most 50 ms. The first load also reads the templates; pictures are decoded when drawn.
 Figures LoadingScenes() { return MedianOfFive("probe-client", "scenes"); }
 
 // Goal: no redraw, and under 2 % of one core.

@@ -34,7 +34,11 @@ double Load(const char* scene) {
 
 void MeasureScenes() {
   Report("main_first_ms", Load("Main"));
+  Engine::Get().Capture();
   Report("game_first_ms", Load("Game"));
+  const double loaded = NowMilliseconds();
+  Engine::Get().Capture();
+  Report("game_first_draw_ms", NowMilliseconds() - loaded);
   Report("main_again_ms", Load("Main"));
   Report("game_again_ms", Load("Game"));
 }

@@ -17,26 +17,7 @@ using ItemList = std::vector<Reply>;
 using ItemMap = std::map<std::string, Reply, std::less<>>;
 
 // Values are built, printed and freed recursively.
-constexpr int kDeepestNesting = 64;
-
-// Counts brackets outside of strings; whether the text is JSON at all is the parser's matter.
-bool IsNestedTooDeeply(std::string_view json) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < json.size(); ++i) {
-    const char letter = json[i];
-    if (letter == '"') {
-      inString = !inString;
-    } else if (inString) {
-      if (letter == '\\') ++i;
-    } else if (letter == '[' || letter == '{') {
-      if (++depth > kDeepestNesting) return true;
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
+constexpr size_t kDeepestNesting = 64;
 
 std::string Quoted(const std::string& text) {
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -49,22 +30,69 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 struct Reply::Value {
-  static Reply From(const Json& json) {
-    if (json.is_null()) return {};
-    if (json.is_boolean()) return Reply(Value{json.get<bool>()});
-    if (json.is_number()) return Reply(Value{json.get<double>()});
-    if (json.is_string()) return Reply(Value{json.get<std::string>()});
-    if (json.is_array()) {
-      ItemList items;
-      for (const Json& item : json) items.push_back(From(item));
-      return Reply(Value{std::move(items)});
-    }
-    ItemMap items;
-    for (const auto& [key, item] : json.items()) items.emplace(key, From(item));
-    return Reply(Value{std::move(items)});
-  }
+  class Builder;
 
   std::variant<bool, double, std::string, ItemList, ItemMap> content;
+};
+
+// Makes the values straight from the parser's events.
+class Reply::Value::Builder final : public Json::json_sax_t {
+ public:
+  static std::optional<Reply> Parse(std::string_view json) {
+    Builder builder;
+    return Json::sax_parse(json, &builder) ? std::optional(builder.result) : std::nullopt;
+  }
+
+  bool null() override { return Add({}); }
+  bool boolean(bool flag) override { return Add(Reply(Value{flag})); }
+  bool number_integer(int64_t number) override { return AddNumber(static_cast<double>(number)); }
+  bool number_unsigned(uint64_t number) override { return AddNumber(static_cast<double>(number)); }
+  bool number_float(double number, const std::string&) override { return AddNumber(number); }
+  bool string(std::string& text) override { return Add(Reply(Value{text})); }
+  bool binary(Json::binary_t&) override { return false; }
+  bool start_object(size_t) override { return Open({ItemMap()}); }
+  bool start_array(size_t) override { return Open({ItemList()}); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const Json::exception&) override { return false; }
+
+  bool key(std::string& name) override {
+    open.back().key = name;
+    return true;
+  }
+
+ private:
+  struct Container {
+    Value value;
+    std::string key;
+  };
+
+  bool Open(Value empty) {
+    open.push_back({std::move(empty)});
+    return open.size() <= kDeepestNesting;
+  }
+
+  bool Close() {
+    Reply finished(std::move(open.back().value));
+    open.pop_back();
+    return Add(std::move(finished));
+  }
+
+  bool AddNumber(double number) { return Add(Reply(Value{number})); }
+
+  bool Add(Reply item) {
+    if (open.empty()) {
+      result = std::move(item);
+    } else if (auto* list = std::get_if<ItemList>(&open.back().value.content)) {
+      list->push_back(std::move(item));
+    } else {
+      std::get<ItemMap>(open.back().value.content)[std::move(open.back().key)] = std::move(item);
+    }
+    return true;
+  }
+
+  std::vector<Container> open;
+  Reply result;
 };
 
 Reply::Reply(Value content) : value(std::make_shared<const Value>(std::move(content))) {}
@@ -77,11 +105,9 @@ const Kind* Reply::As() const {
 Reply Reply::FromText(std::string text) { return Reply(Value{std::move(text)}); }
 
 std::optional<Reply> Reply::TryParse(std::string_view json) {
-  if (IsNestedTooDeeply(json)) return std::nullopt;
+  if (std::optional<Reply> reply = Value::Builder::Parse(json)) return reply;
   // One broken character in a player's name must not cost the whole message.
-  const Json parsed = Json::parse(ToUtf8(ToCodePoints(json)), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return Value::From(parsed);
+  return Value::Builder::Parse(ToUtf8(ToCodePoints(json)));
 }
 
 Reply Reply::Parse(std::string_view json) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 
 namespace quorvel {
 namespace {
@@ -21,11 +22,6 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
 }
 
 bool IsAllowedSide(uint32_t side) { return side > 0 && side <= kLargestPictureSide; }
-
-bool IsAllowedPng(std::string_view bytes) {
-  return bytes.starts_with(kPngStart) && IsAllowedSide(BigEndian(bytes, 16, 4)) &&
-         IsAllowedSide(BigEndian(bytes, 20, 4));
-}
 
 // Walks the segments up to the frame header. Anything irregular on the way is refused, since the
 // decoder might read it differently and find another size.
@@ -62,8 +58,15 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 }  // namespace
 
+std::optional<PictureSize> PngSize(std::string_view bytes) {
+  const uint32_t width = BigEndian(bytes, 16, 4);
+  const uint32_t height = BigEndian(bytes, 20, 4);
+  if (!bytes.starts_with(kPngStart) || !IsAllowedSide(width) || !IsAllowedSide(height)) return {};
+  return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
-  const bool isPng = IsAllowedPng(bytes);
+  const bool isPng = PngSize(bytes).has_value();
   if (bytes.size() > INT_MAX || !(isPng || IsAllowedJpeg(bytes))) return std::nullopt;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),

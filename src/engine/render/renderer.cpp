@@ -68,11 +68,11 @@ void Renderer::ForgetTextures() {
 SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level) {
   const auto [place, isNew] = copies.try_emplace({texture->Id(), level});
   Copy& copy = place->second;
-  const Bitmap& pixels = texture->Pixels();
   if (isNew) {
     copy.source = texture;
-    copy.texture = texture->IsAtlas() ? Upload(pixels) : Upload(texture->Level(level));
+    copy.texture = texture->IsAtlas() ? Upload(texture->Pixels()) : Upload(texture->Level(level));
   } else if (copy.texture && copy.revision != texture->Revision()) {
+    const Bitmap& pixels = texture->Pixels();
     const auto [from, to] = texture->ChangedSince(copy.revision);
     const SDL_Rect rows{0, from, pixels.width, to - from};
     SDL_UpdateTexture(copy.texture, &rows, &pixels.At(0, from), Pitch(pixels));

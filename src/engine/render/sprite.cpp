@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <fstream>
 #include <map>
 
 #include "engine/base/log.h"
@@ -15,12 +16,13 @@ constexpr size_t kMostCachedPaths = 4096;
 
 Sprite ReadArt(std::string_view path) {
   const auto file = FindResource("art", path, "png");
-  const auto bytes = file ? ReadFile(*file) : std::nullopt;
-  auto bitmap = bytes ? DecodePicture(*bytes) : std::nullopt;
-  if (!bitmap) return {};
-  Sprite sprite = Sprite::From(std::move(*bitmap), std::string(path));
-  sprite.pixelsPerUnit = kArtPixelsPerUnit;
-  return sprite;
+  if (!file) return {};
+  std::string header(32, '\0');
+  std::ifstream(*file, std::ios::binary).read(header.data(), std::ssize(header));
+  const std::optional<PictureSize> size = PngSize(header);
+  if (!size) return {};
+  return {.texture = std::make_shared<Texture>(*file, *size, std::string(path)),
+          .pixelsPerUnit = kArtPixelsPerUnit};
 }
 
 }  // namespace
@@ -37,8 +39,8 @@ const std::string& Sprite::Name() const {
 
 Vec2 Sprite::Size() const {
   if (!texture) return {};
-  const Bitmap& bitmap = texture->Pixels();
-  return Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} / pixelsPerUnit;
+  const PictureSize size = texture->Size();
+  return Vec2{static_cast<float>(size.width), static_cast<float>(size.height)} / pixelsPerUnit;
 }
 
 Sprite TryLoadSprite(std::string_view path) {

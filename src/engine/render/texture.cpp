@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/base/log.h"
+#include "engine/base/resources.h"
+
 namespace quorvel {
 namespace {
 
@@ -31,7 +34,24 @@ void BleedIntoClearPixels(Bitmap& bitmap) {
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, std::string name)
-    : id(++lastId), bitmap(std::move(bitmap)), name(std::move(name)) {}
+    : id(++lastId),
+      size{bitmap.width, bitmap.height},
+      bitmap(std::move(bitmap)),
+      name(std::move(name)) {}
+
+Texture::Texture(std::filesystem::path file, PictureSize size, std::string name)
+    : id(++lastId), size(size), file(std::move(file)), name(std::move(name)) {}
+
+const Bitmap& Texture::Pixels() const {
+  if (bitmap.IsEmpty()) bitmap = Decode();
+  return bitmap;
+}
+
+Bitmap Texture::Decode() const {
+  if (auto decoded = DecodePicture(ReadFile(file).value_or(""))) return std::move(*decoded);
+  LogOnce("图片已损坏: " + name);
+  return Bitmap(size.width, size.height);
+}
 
 std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
   auto atlas = std::make_shared<Texture>(Bitmap(side, side, {255, 255, 255, 0}), "atlas");
@@ -41,8 +61,9 @@ std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
 }
 
 Bitmap Texture::Level(int level) const {
-  Bitmap result =
-      bitmap.Resized(std::max(bitmap.width >> level, 1), std::max(bitmap.height >> level, 1));
+  Bitmap result = bitmap.IsEmpty() ? Decode() : bitmap;
+  if (level > 0)
+    result = result.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
   BleedIntoClearPixels(result);
   return result;
 }
@@ -51,8 +72,7 @@ int Texture::LevelFor(float shrink) const {
   // Linear filtering starts to skip pixels at two to one.
   constexpr float kMostShrink = 1.9f;
   int level = 0;
-  for (int side = std::max(bitmap.width, bitmap.height); shrink > kMostShrink && side > 1;
-       side /= 2) {
+  for (int side = std::max(size.width, size.height); shrink > kMostShrink && side > 1; side /= 2) {
     shrink /= 2;
     ++level;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,11 +9,21 @@
 
 namespace quorvel {
 
-// Pixels that can be drawn. They stay in memory, and each window makes its own copy when it first
-// draws them, so a texture may outlive a window and serve the next.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+// From the first bytes of a PNG; none for anything else, and for a side above the limit.
+std::optional<PictureSize> PngSize(std::string_view bytes);
+
+// Pixels that can be drawn. Each window makes its own copy when it first draws them, so a texture
+// may outlive a window and serve the next.
 class Texture {
  public:
   Texture(Bitmap bitmap, std::string name);
+  // A PNG of that size, which is decoded when a window needs it and not kept.
+  Texture(std::filesystem::path file, PictureSize size, std::string name);
 
   // An empty square that is filled from the top through Paste. Its first pixels are white, which
   // lets flat shapes join its batches.
@@ -22,7 +33,8 @@ class Texture {
   // Never used twice, unlike an address.
   uint64_t Id() const { return id; }
   const std::string& Name() const { return name; }
-  const Bitmap& Pixels() const { return bitmap; }
+  PictureSize Size() const { return size; }
+  const Bitmap& Pixels() const;
   bool IsAtlas() const { return isAtlas; }
 
   // The picture halved `level` times, ready to be filtered.
@@ -41,8 +53,12 @@ class Texture {
   Rows ChangedSince(size_t revision) const;
 
  private:
+  Bitmap Decode() const;
+
   uint64_t id;
-  Bitmap bitmap;
+  PictureSize size;
+  std::filesystem::path file;
+  mutable Bitmap bitmap;
   std::string name;
   bool isAtlas = false;
   std::vector<Rows> pastes;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/errors.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::string file) : file(std::move(file)) {
+  Reader(std::string_view text, const std::string& name) {
+    static std::set<std::string> files;
+    file = *files.insert(name).first;
     for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) {
       lineEnds.push_back(static_cast<ptrdiff_t>(at));
     }
@@ -40,7 +43,7 @@ class Reader {
   }
 
  private:
-  std::string file;
+  std::string_view file;
   std::vector<ptrdiff_t> lineEnds;
 };
 

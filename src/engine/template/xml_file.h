@@ -10,7 +10,7 @@ struct SourcePlace {
   // Throws BadFile.
   [[noreturn]] void Fail(std::string_view reason) const;
 
-  std::string file;
+  std::string_view file;  // lives as long as the process
   int line = 0;
 };
 
