@@ -80,6 +80,8 @@ void MessageManagerMain::AddListen() {
 }
 
 void MessageManagerMain::ForgetAccount() {
+  // A login brings none of these three, so the next account would show them.
+  StaticData::username = StaticData::sex = StaticData::signature = "";
   StaticData::MyMessage = StaticData::PaiMessage = "0";
   StaticData::isGameOverShowPanel.clear();
   StaticData::clubId.clear();

@@ -22,7 +22,7 @@ void ShowThenClose(std::string_view message, const Ref<BasePlane>& screen) {
   PopupCommon::Show(message, screen, [screen] { screen->Close(); });
 }
 
-// The table's shop pages ask for the record too.
+// A record that arrives at the table has no tab to show it.
 void OnGetPlayerInfo(const Reply& reply) {
   if (!MessageManagerMain::Accept(reply)) return;
   if (!HallManager::singleton) return PersonalCenterBottomPanel::RememberRecord(reply);
@@ -31,8 +31,10 @@ void OnGetPlayerInfo(const Reply& reply) {
 
 void OnModifierName(const Reply& reply) {
   if (!MessageManagerMain::Accept(reply)) return;
-  if (const std::string name = reply.TextOr("name"); !name.empty()) {
-    StaticData::username = name;
+  const std::string name = reply.TextOr("name");
+  if (!name.empty()) StaticData::username = name;
+  if (!HallManager::singleton) return PopupCommon::ShowReply(reply);
+  if (!name.empty()) {
     Hall().personalInfoTopPanel->SetName(name);
     Hall().personalCenterBottomPanel->SetName(name);
   }

@@ -186,6 +186,9 @@ TEST_F(PersonalTabTest, ARecordAtTheTableIsOnlyRemembered) {
   TakeComplaints();
   ReceiveRecord("1", "2");
   EXPECT_EQ(StaticData::gold, 2);
+  Receive("g/QDModifierName", R"({"success":"1","message":"改好了","name":"阿八"})");
+  EXPECT_EQ(StaticData::username, "阿八");
+  Until("改好了");
   EXPECT_THAT(TakeComplaints(), IsEmpty());
 }
 

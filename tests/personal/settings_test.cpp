@@ -169,7 +169,8 @@ TEST_F(SignedInSettingsTest, FeedbackIsSentAsTypedAndClosesTheForm) {
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(g/QDSendAgreement [" 希望增加锦标赛 "])"));
 }
 
-TEST_F(SignedInSettingsTest, LoggingOutLeavesNoPreference) {
+TEST_F(SignedInSettingsTest, LoggingOutLeavesNoPreferenceAndNoProfile) {
+  ASSERT_NE(StaticData::username, "");
   Tap("/Audio/Switch");
   Tap("退出登录");
   Until([] { return Stage::Get().SceneName() == "Login"; });
@@ -177,6 +178,7 @@ TEST_F(SignedInSettingsTest, LoggingOutLeavesNoPreference) {
   for (const char* key : {"userid", "type", "hasPassword", "needSetPasswordTip", "isMusic"}) {
     EXPECT_FALSE(Platform::Preferences().HasKey(key)) << key;
   }
+  EXPECT_EQ(StaticData::username + StaticData::sex + StaticData::signature, "");
   EXPECT_EQ(Stage::Get().SceneName(), "Login");
 }
 
