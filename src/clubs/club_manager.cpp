@@ -3,6 +3,11 @@
 #include "clubs/detail/club_info_top_panel.h"
 #include "clubs/detail/diss_club_popup.h"
 #include "clubs/detail/test_club.h"
+#include "clubs/editors/club_update_top_panel.h"
+#include "clubs/editors/create_gong_gao_top_panel.h"
+#include "clubs/editors/welcome_member_top_panel.h"
+#include "clubs/forms/club_create_top_panel.h"
+#include "clubs/forms/club_edit_top_panel.h"
 #include "clubs/gifts/send_meber_diamond_top_panel.h"
 #include "clubs/lists/club_list_panel.h"
 #include "clubs/lists/hot_club_top_panel.h"
@@ -76,6 +81,15 @@ void ClubManager::FindScreens() {
   screenMemberPopup = containerPopup->Child<ScreenMemberPopup>("ScreenMember");
   addClubManagerTipPopup = containerPopup->Child<AddClubManagerTipPopup>("AddClubManagerTip");
   erweimaPopup = containerPopup->Child<erweimaSharePopup>("erweimaShare");
+}
+
+void ClubManager::FindFormScreens() {
+  clubCreateTopPanel = containerTop->Child<ClubCreateTopPanel>("ClubCreateTopPanel");
+  clubEditTopPanel = containerTop->Child<ClubEditTopPanel>("ClubEditTopPanel");
+  addClubTipTopPanel = containerTop->Child<AddClubTipTopPanel>("AddClubTipTopPanel");
+  createGongGaoTopPanel = containerTop->Child<CreateGongGaoTopPanel>("CreateGongGaoTopPanel");
+  welcomeMemberTopPanel = containerTop->Child<WelcomeMemberTopPanel>("WelcomeMemberTopPanel");
+  clubUpdateTopPanel = containerTop->Child<ClubUpdateTopPanel>("ClubUpdateTopPanel");
 }
 
 void ClubManager::CloseDetailScreens() {

@@ -47,7 +47,7 @@ class ClubManager : public Component {
   static void Confirm(std::string_view question, Ref<Object> owner, std::function<void()> onOk,
                       std::function<void()> onCancel = {});
 
-  // For the back key: true when a club's screen was open.
+  // For the back key and the other tabs: true when a club's screen was open.
   static bool CloseClubScreen();
 
   // Closes the club's screen, shows `list` and asks for the club lists again.
@@ -96,7 +96,6 @@ class ClubManager : public Component {
  private:
   void OnCreate() override;
   void FindScreens();
-  // Defined beside the screens that it finds.
   void FindFormScreens();
 };
 

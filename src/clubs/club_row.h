@@ -8,7 +8,8 @@ namespace quorvel {
 // One row of a RowList, filled once from an entry of a reply.
 class ClubRow : public Component {
  public:
-  virtual void SetInfo(const Reply& entry) = 0;
+  virtual void SetData(const Reply& entry) = 0;
+  void DelSelf() { node->Destroy(); }
 
  protected:
   void Write(std::string_view path, std::string_view text);

@@ -20,9 +20,8 @@ void MessageManagerClub::ShowMessage(const Reply& reply) {
   ClubManager::Show(reply.Text("message"));
 }
 
-void MessageManagerClub::ShowMessageLater(const Reply& reply) {
-  ClubManager::clubManager->After(
-      1, [message = reply.Text("message")] { ClubManager::Show(message); });
+void MessageManagerClub::Wait(std::string text) {
+  ClubManager::clubManager->After(1, [text = std::move(text)] { ClubManager::Show(text); });
 }
 
 void MessageManagerClub::Listen(std::span<const Route> routes) {

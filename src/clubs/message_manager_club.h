@@ -13,9 +13,10 @@ class MessageManagerClub {
  public:
   static void AddListen();
 
-  // The reply's message in the clubs' dialog, at once or a second later.
+  // The reply's message in the clubs' dialog.
   static void ShowMessage(const Reply& reply);
-  static void ShowMessageLater(const Reply& reply);
+  // Shows the text there after a second.
+  static void Wait(std::string text);
   // The common form of a handler: the reply goes to a method of one of the club screens.
   template <class Screen>
   static Transmit::Callback ToScreen(Ref<Screen> ClubManager::*screen,

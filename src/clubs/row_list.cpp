@@ -14,21 +14,25 @@ void RowList::Bind(const Ref<Node>& holder, std::string rowTemplate, std::string
 }
 
 void RowList::Show(const std::vector<Reply>& entries) {
-  content->DestroyChildren();
+  ClearList();
   Append(entries);
   ShowPlaceholder(entries.empty());
 }
 
 void RowList::Append(const std::vector<Reply>& entries) {
   for (const Reply& entry : entries) {
-    if (entry.IsMap()) Instantiate(path, content)->Get<ClubRow>()->SetInfo(entry);
+    if (entry.IsMap()) Instantiate(path, content)->Get<ClubRow>()->SetData(entry);
   }
 }
 
 void RowList::Clear() {
-  content->DestroyChildren();
+  ClearList();
   ShowPlaceholder(false);
   view->ScrollTo(0);
+}
+
+void RowList::ClearList() {
+  for (const Ref<Node>& row : content->Children()) row->Get<ClubRow>()->DelSelf();
 }
 
 }  // namespace quorvel

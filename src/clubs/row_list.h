@@ -24,6 +24,8 @@ class RowList {
   const Ref<ScrollView>& View() const { return view; }
 
  private:
+  void ClearList();
+
   Ref<ScrollView> view;
   Ref<Node> content;
   Ref<Node> placeholder;

@@ -30,12 +30,6 @@ class ClubDetailTest : public ClubScreenFixture {
     ReceiveDetail(role);
     server.TakeSent();
   }
-
-  void Reach(std::string_view target) {
-    ScrollTo(target);
-    Tap(target);
-    Wait(0.5);
-  }
 };
 
 TEST_F(ClubDetailTest, EachRoleGetsItsOwnRowsAndButtons) {

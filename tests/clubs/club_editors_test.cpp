@@ -1,4 +1,4 @@
-#include "club_screen_fixture.h"
+#include "clubs/club_screen_fixture.h"
 #include "engine/ui/button.h"
 
 namespace quorvel {
@@ -13,8 +13,7 @@ class ClubEditorsTest : public ClubScreenFixture {
     OpenClub();
     Receive("c/getClubInfo", R"({"isMine": "1"})");
     Wait(0.4);
-    ScrollTo(row);
-    Press(row);
+    Reach(row);
   }
   // One character for each tier: its level while it is on sale.
   std::string OnSale() {
@@ -62,6 +61,8 @@ TEST_F(ClubEditorsTest, ALongWelcomeIsRefusedAndNotCut) {
   Press("/saveBtn");
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(c/setWelcomeWord ["7","你好","0"])"));
   EXPECT_FALSE(Locate("/WelcomeMemberTopPanel"));
+  Reach("/ClubWelcome");
+  EXPECT_TRUE(Sees("0 / 50"));
 }
 
 TEST_F(ClubEditorsTest, AnUpgradeTakesEveryTierUpToItOffSale) {

@@ -1,5 +1,5 @@
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "clubs/forms/club_form_scroll_ui.h"
-#include "clubs/forms/club_sea_contact_ui.h"
 #include "engine/ui/widgets.h"
 #include "support/client_test.h"
 

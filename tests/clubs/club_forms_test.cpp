@@ -1,4 +1,4 @@
-#include "club_screen_fixture.h"
+#include "clubs/club_screen_fixture.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 
@@ -11,10 +11,6 @@ using testing::IsEmpty;
 
 class ClubFormsTest : public ClubScreenFixture {
  protected:
-  void Go(std::string_view target) {
-    ScrollTo(target);
-    Press(target);
-  }
   void OpenCreateForm() {
     OpenTab();
     server.TakeSent();
@@ -28,7 +24,7 @@ class ClubFormsTest : public ClubScreenFixture {
     Press("编辑资料");
   }
   void EnterTag(std::string_view text) {
-    Go("+添加");
+    Reach("+添加");
     Fill("/Entry/Input", text);
     Press("/AddClubTipTopPanel/saveBtn");
   }
@@ -51,7 +47,7 @@ TEST_F(ClubFormsTest, CreateSendsWhatWasTypedAndKeptAcrossTheTagEntry) {
   Press("/h7");
   ScrollTo("/saveBtn");
   EXPECT_TRUE(Sees("花费：88"));
-  Go("/saveBtn");
+  Reach("/saveBtn");
   EXPECT_THAT(server.TakeSent(),
               ElementsAre(R"(c/createClub ["club_icon_07"," 点击头像上传一二三四五","","abc","",)"
                           R"("休闲局|不冷加|可添加一"])"));
@@ -66,7 +62,7 @@ TEST_F(ClubFormsTest, CreateSendsWhatWasTypedAndKeptAcrossTheTagEntry) {
 
   Press("/CreateBtn");
   Receive("c/setClubTag", R"({"tagType": "0", "tag": "新"})");
-  Go("/saveBtn");
+  Reach("/saveBtn");
   EXPECT_THAT(server.SentTo("c/createClub"), ElementsAre(R"(["club_icon_01","","","","","新"])"));
 }
 
@@ -80,11 +76,11 @@ TEST_F(ClubFormsTest, RefusesABlankTagAndASaveWithNoneOrTooMany) {
   Press("/TitleBar/Back");
 
   Press("唯一");
-  Go("/saveBtn");
+  Reach("/saveBtn");
   Answer("请至少保留一个俱乐部标签");
   Press("唯一");
   Receive("c/setClubTag", R"({"tagType": "0", "tag": "a|b|c|d"})");
-  Go("/saveBtn");
+  Reach("/saveBtn");
   Answer("最多上传四个标签");
   EXPECT_THAT(server.TakeSent(), IsEmpty());
 }
@@ -93,18 +89,18 @@ TEST_F(ClubFormsTest, EditKeepsAnOwnPictureAndAsksForTheDetailOnlyOnClosing) {
   OpenEditForm(R"({"isMine": "1", "url": "http://pictures/own.png", "clubkefu": "old",
                    "clubName": "一二三四五六七八九十一二三", "clubJianJie": " 简介"})");
   EXPECT_THAT(server.TakeSent(), Contains(R"(c/setClubTag ["7","1"])"));
-  Receive("c/setClubTag", R"({"tagType": "2"})");
+  Receive("c/setClubTag", R"({"tagType": "2", "tag": "点击头像"})");
   EnterTag(" 快 ");
-  Go("/saveBtn");
+  Reach("/saveBtn");
   EXPECT_THAT(server.TakeSent(),
               ElementsAre(R"(c/fixClubInfo ["7","http://pictures/own.png",)"
-                          R"("一二三四五六七八九十一二三","old","","","快"," 简介"])"));
+                          R"("一二三四五六七八九十一二三","old","","","点击头像|快"," 简介"])"));
   Receive("c/fixClubInfo", R"({"success": "1", "message": "修改成功"})");
   Answer("修改成功");
 
   Press("/camreaBtn");
   Press("/h3");
-  Go("/saveBtn");
+  Reach("/saveBtn");
   EXPECT_THAT(server.TakeSent(), ElementsAre(testing::HasSubstr("club_icon_03")));
   Press("/ToggleGroup/Back");
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(c/getClubInfo ["7"])"));

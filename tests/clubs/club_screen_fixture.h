@@ -32,7 +32,12 @@ class ClubScreenFixture : public ClientTest {
   // Taps, and lets a slide end.
   void Press(std::string_view target) {
     Tap(target);
-    Wait(0.4);
+    Wait(0.5);
+  }
+
+  void Reach(std::string_view target) {
+    ScrollTo(target);
+    Press(target);
   }
 
   // Lets the dialog pop in, answers it and lets it go.

@@ -1,4 +1,6 @@
+#include "clubs/club_manager.h"
 #include "clubs/club_screen_fixture.h"
+#include "clubs/main/club_panel.h"
 #include "core/shell/static_data.h"
 
 namespace quorvel {
@@ -107,6 +109,25 @@ TEST_F(ClubScreenTest, RecordsArePagedUntilTheServerHasNoMore) {
   Tap("战绩");
   Receive("c/getClubRecord", R"({"message": "暂无数据"})");
   EXPECT_THAT(VisibleTexts("/Record/ClubContent"), ElementsAre("暂无战绩"));
+}
+
+TEST_F(ClubScreenTest, APageCountThatIsNoNumberReadsOne) {
+  OpenClub();
+  Tap("战绩");
+  for (int pull = 0; pull < 3; ++pull) {
+    Receive("c/getClubRecord", R"({"message": "ok", "allPage": "x", "GameRecordLog": []})");
+    ClubManager::clubManager->clubPanel->SetRecordReflash();
+  }
+  EXPECT_THAT(server.SentTo("c/getClubRecord"), ElementsAre(R"(["7",1,10])", R"(["7",2,10])"));
+}
+
+TEST_F(ClubScreenTest, AnotherTabClosesTheClubWithItsWallet) {
+  OpenClub();
+  Receive("c/getClubRevenue", R"({"success": "1"})");
+  Tap("/BottomToggleGroup/Games");
+  EXPECT_FALSE(Sees("俱乐部钱包余额"));
+  PressKey(Key::Back);
+  Until("确定退出游戏吗?");
 }
 
 TEST_F(ClubScreenTest, AnotherClubShowsNeitherTheRowsNorTheWalletOfTheLast) {

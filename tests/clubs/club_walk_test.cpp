@@ -96,12 +96,12 @@ TEST_F(ClubWalkTest, RunsAClubFromFoundingToDissolving) {
   Go("确定");
 
   OpenOwnClub("周末牌局");
+  Shot("clubs/no_rooms");
   Go("创建牌局");
   Fill("/Title/RoomName", "首场");
   Go("创建");
   LeaveTable();
-  Go("/BottomToggleGroup/Clubs");
-  OpenOwnClub("周末牌局");
+  EXPECT_EQ(TextAt("/Panel/clubName"), "周末牌局");
   Go("首场");
   LeaveTable();
   EXPECT_EQ(TextAt("/Panel/clubName"), "周末牌局");
@@ -135,6 +135,7 @@ TEST_F(ClubWalkTest, RunsAClubFromFoundingToDissolving) {
   Go("确定");
   Reach("/ClubUpdate");
   Go("/Level2/updateBtn");
+  Shot("clubs/dialog");
   Go("确定");
   Until("升级成功");
   Go("确定");

@@ -1,11 +1,11 @@
 #include "clubs/detail/club_info_top_panel.h"
 
 #include "clubs/club_manager.h"
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "clubs/detail/diss_club_popup.h"
 #include "clubs/detail/head_item.h"
 #include "clubs/editors/club_update_top_panel.h"
 #include "clubs/editors/welcome_member_top_panel.h"
-#include "clubs/forms/club_sea_contact_ui.h"
 #include "clubs/gifts/send_meber_diamond_top_panel.h"
 #include "clubs/lists/club_list_panel.h"
 #include "clubs/members/club_member2_top_panel.h"

@@ -28,7 +28,7 @@ void QuitClubCallBack(const Reply& reply) {
 }
 
 void DelGongGaoCallBack(const Reply& reply) {
-  MessageManagerClub::ShowMessageLater(reply);
+  MessageManagerClub::Wait(reply.Text("message"));
   ClubManager::SendForClub("c/getGongGao");
 }
 

@@ -16,7 +16,10 @@ void WelcomeMemberTopPanel::OnCreate() {
   OnTap("saveBtn", &WelcomeMemberTopPanel::Save);
 }
 
-void WelcomeMemberTopPanel::OnAddStart() { ClubManager::SendForClub("c/getWelcome"); }
+void WelcomeMemberTopPanel::OnAddStart() {
+  welcomeInput->input->SetText("");  // it may be another club's
+  ClubManager::SendForClub("c/getWelcome");
+}
 
 void WelcomeMemberTopPanel::GetWelcomeCallBack(const Reply& reply) {
   welcomeInput->input->SetText(reply.TextOr("welcome"));

@@ -21,16 +21,24 @@ void ClubEditTopPanel::OnCreate() {
   ClubForm::OnCreate();
 }
 
-void ClubEditTopPanel::OnAddComplete() {
+void ClubEditTopPanel::OnAddStart() {
+  ClubForm::OnAddStart();
   const ClubInfoTopPanel& detail = *ClubManager::clubManager->clubInfoTopPanel;
   // A picture of the club's own is kept, and sent back, unless the user picks an icon.
   const int icon = ClubHeads::ParseIndex(detail.clubIconUrl);
-  icon > 0 || detail.clubIconUrl.empty() ? ApplySystemHead(icon) : ShowIcon(detail.clubIconUrl);
+  if (icon == 0 && !detail.clubIconUrl.empty()) {
+    ShowIcon(detail.clubIconUrl);
+  } else {
+    ApplySystemHead(icon);
+  }
   clubNameInput->SetText(detail.clubName->Text());
   seaContacts.telegram->SetText(detail.telegramContact);
   seaContacts.line->SetText(detail.lineContact);
   seaContacts.whatsapp->SetText(detail.whatsappContact);
   jianJieInput->SetText(detail.clubjianjie->Text());
+}
+
+void ClubEditTopPanel::OnAddComplete() {
   NetMngr::Send("c/setClubTag", {ClubManager::CurrentClubId(), "1"});
 }
 

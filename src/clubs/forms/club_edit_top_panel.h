@@ -16,6 +16,7 @@ class ClubEditTopPanel : public ClubForm {
 
  private:
   void OnCreate() override;
+  void OnAddStart() override;
   void OnAddComplete() override;
   void OnClosed() override;
   void SendProfile() override;

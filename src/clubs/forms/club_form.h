@@ -1,7 +1,7 @@
 #pragma once
 
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "clubs/forms/add_club_tip_top_panel.h"
-#include "clubs/forms/club_sea_contact_ui.h"
 #include "core/net/request.h"
 #include "core/shell/planes/base_plane.h"
 

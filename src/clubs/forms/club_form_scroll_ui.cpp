@@ -88,6 +88,13 @@ void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
   scroll->BringToFront();
 }
 
+// A scroll view that is there already is kept.
+Ref<ScrollView> BuildScroll(const Ref<Node>& panel) {
+  const Ref<ScrollView> scroll = FindOrBuild(panel, ClubFormScrollUi::ScrollName).AsScrollView();
+  FitScrollArea(panel, scroll->node);
+  return scroll;
+}
+
 float LeastBodyHeight(std::string_view sectionName) {
   for (const SectionDef& definition : Sections) {
     if (sectionName == SectionName(definition.nodeName)) return definition.minHeight;
@@ -100,8 +107,7 @@ float LeastBodyHeight(std::string_view sectionName) {
 void ClubFormScrollUi::Ensure(const Ref<Node>& panel) {
   if (!panel) return;
   UnwrapBareRows(panel, FindContent(panel));
-  const Ref<ScrollView> scroll = FindOrBuild(panel, ScrollName).AsScrollView();
-  FitScrollArea(panel, scroll->node);
+  const Ref<ScrollView> scroll = BuildScroll(panel);
   WrapAndReparent(panel);
   EnsureSaveButtonInScroll(panel);
   SplitMisplacedContactRows(panel);

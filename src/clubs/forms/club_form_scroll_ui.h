@@ -40,7 +40,10 @@ class ClubFormScrollUi {
 
   static void PolishSections(const Ref<Node>& panel);
   static void SplitMisplacedContactRows(const Ref<Node>& panel);
+  static void MoveContactRowToSection(const Ref<Node>& panel, const std::string& name);
   static void DedupeContactRows(const Ref<Node>& panel);
+  static void EnsureContactPlaceholders(const Ref<Node>& panel);
+  static void LayoutContactSectionBodies(const Ref<Node>& panel);
   static void RestoreCostBalanceRow(const Ref<Node>& row);
 };
 

@@ -1,6 +1,6 @@
 // The create form's line of a diamond, the cost and the balance.
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "clubs/forms/club_form_scroll_ui.h"
-#include "clubs/forms/club_sea_contact_ui.h"
 #include "core/shell/static_data.h"
 #include "engine/base/strings.h"
 #include "engine/ui/builder.h"
@@ -48,6 +48,15 @@ float CompactCoinIcons(const Ref<Node>& row) {
   return 52;
 }
 
+void LayoutCoinLabel(const Ref<Label>& label, Align side, float inset) {
+  if (side == Align::Left) {
+    Place(label->node).Between({0, 0}, {kCostShare, 1}, {inset, 4, 4, 4});
+  } else {
+    Place(label->node).Between({kCostShare, 0}, {1, 1}, {inset, 4, 12, 4});
+  }
+  label->SetAlign(side);
+}
+
 }  // namespace
 
 void ClubFormScrollUi::RefreshDiamondRow(const Ref<Node>& panel) {
@@ -68,11 +77,9 @@ void ClubFormScrollUi::RestoreCostBalanceRow(const Ref<Node>& row) {
     if (ContainsAny(other->Text(), {"花费", "余额"})) ClubSeaContactUi::Blank(other);
   }
 
-  Place(cost->node).Between({0, 0}, {kCostShare, 1}, {CompactCoinIcons(row), 4, 4, 4});
-  cost->SetAlign(Align::Left);
+  LayoutCoinLabel(cost, Align::Left, CompactCoinIcons(row));
   Reword(cost, "花费：", 0);
-  Place(balance->node).Between({kCostShare, 0}, {1, 1}, {8, 4, 12, 4});
-  balance->SetAlign(Align::Right);
+  LayoutCoinLabel(balance, Align::Right, 8);
   Reword(balance, "余额：", StaticData::diamond);
 }
 

@@ -1,8 +1,8 @@
 // What keeps a sectioned form tidy: one hint, one row of each kind, and no label said twice.
 #include <algorithm>
 
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "clubs/forms/club_form_scroll_ui.h"
-#include "clubs/forms/club_sea_contact_ui.h"
 #include "clubs/tags/club_tag_item_ui.h"
 #include "engine/base/strings.h"
 #include "engine/ui/builder.h"
@@ -80,23 +80,24 @@ void ClubFormScrollUi::PolishSections(const Ref<Node>& panel) {
   DedupeContactRows(panel);
   HideDuplicateBodyLabels(FindBody(panel, "clubName"), "俱乐部名称");
   RestoreCostBalanceRow(FindRow(panel, "Coin"));
-  for (const auto& [row, text] : kPlaceholders) SetInputPlaceholder(FindBody(panel, row), text);
-  for (const char* name : {"clubName", "kefuTelegram", "kefuLine", "kefuWhatsApp"}) {
-    if (const Ref<Node> row = FindRow(panel, name)) NormalizeInputRowInBody(row);
-  }
+  EnsureContactPlaceholders(panel);
+  LayoutContactSectionBodies(panel);
   if (const Ref<Node> tags = FindRow(panel, "ClubTips")) {
     ClubTagItemUi::EnsureChipLayout(tags->Find("Scroll View/Viewport/Content"));
   }
 }
 
 void ClubFormScrollUi::SplitMisplacedContactRows(const Ref<Node>& panel) {
-  for (const char* name : {"kefuLine", "kefuWhatsApp"}) {
-    const Ref<Node> body = FindBody(panel, name);
-    const Ref<Node> row = panel->FindDeep(name);
-    if (!body || !row || body->Find(name)) continue;
-    row->SetParent(body);
-    NormalizeInputRowInBody(row);
-  }
+  MoveContactRowToSection(panel, "kefuLine");
+  MoveContactRowToSection(panel, "kefuWhatsApp");
+}
+
+void ClubFormScrollUi::MoveContactRowToSection(const Ref<Node>& panel, const std::string& name) {
+  const Ref<Node> body = FindBody(panel, name);
+  const Ref<Node> row = panel->FindDeep(name);
+  if (!body || !row || body->Find(name)) return;
+  row->SetParent(body);
+  NormalizeInputRowInBody(row);
 }
 
 void ClubFormScrollUi::DedupeContactRows(const Ref<Node>& panel) {
@@ -107,6 +108,16 @@ void ClubFormScrollUi::DedupeContactRows(const Ref<Node>& panel) {
     for (const Ref<Node>& other : panel->Subtree()) {
       if (other && other->Name() == name && other != kept) ClubSeaContactUi::DestroyNode(other);
     }
+  }
+}
+
+void ClubFormScrollUi::EnsureContactPlaceholders(const Ref<Node>& panel) {
+  for (const auto& [row, text] : kPlaceholders) SetInputPlaceholder(FindBody(panel, row), text);
+}
+
+void ClubFormScrollUi::LayoutContactSectionBodies(const Ref<Node>& panel) {
+  for (const char* name : {"clubName", "kefuTelegram", "kefuLine", "kefuWhatsApp"}) {
+    if (const Ref<Node> row = FindRow(panel, name)) NormalizeInputRowInBody(row);
   }
 }
 

@@ -1,6 +1,4 @@
-// Where the club root finds its forms and editors, and the replies that feed them.
 #include "clubs/editors/club_update_top_panel.h"
-#include "clubs/editors/create_gong_gao_top_panel.h"
 #include "clubs/editors/welcome_member_top_panel.h"
 #include "clubs/forms/club_create_top_panel.h"
 #include "clubs/forms/club_edit_top_panel.h"
@@ -35,15 +33,6 @@ void UpdateClubCallBack(const Reply& reply) {
 }
 
 }  // namespace
-
-void ClubManager::FindFormScreens() {
-  clubCreateTopPanel = containerTop->Child<ClubCreateTopPanel>("ClubCreateTopPanel");
-  clubEditTopPanel = containerTop->Child<ClubEditTopPanel>("ClubEditTopPanel");
-  addClubTipTopPanel = containerTop->Child<AddClubTipTopPanel>("AddClubTipTopPanel");
-  createGongGaoTopPanel = containerTop->Child<CreateGongGaoTopPanel>("CreateGongGaoTopPanel");
-  welcomeMemberTopPanel = containerTop->Child<WelcomeMemberTopPanel>("WelcomeMemberTopPanel");
-  clubUpdateTopPanel = containerTop->Child<ClubUpdateTopPanel>("ClubUpdateTopPanel");
-}
 
 void MessageManagerClub::ListenToForms() {
   const Route routes[] = {

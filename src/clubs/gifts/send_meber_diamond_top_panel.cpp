@@ -15,7 +15,7 @@ constexpr int kSendTab = 0;
 
 // One gift of the records page. Zengsong is to give.
 class zengsongItem : public ClubRow {
-  void SetInfo(const Reply& gift) override {
+  void SetData(const Reply& gift) override {
     Write("title", gift.TextOr("name") + " 赠送给 " + gift.TextOr("name2") + " " +
                        gift.TextOr("count") + "个钻石");
     Write("time", gift.TextOr("time"));
@@ -23,6 +23,8 @@ class zengsongItem : public ClubRow {
 };
 
 void AskForQuota() { ClubManager::SendForClub("c/getPlayerDiamondInfo"); }
+
+void getrecord() { ClubManager::SendForClub("c/getPlayerDiamondrecord"); }
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void SendMeberDiamondTopPanel::OnRemoveComplete() { Child<ToggleGroup>("Tabs")->
 void SendMeberDiamondTopPanel::ShowTab(int tab) {
   Child("Send")->SetActive(tab == kSendTab);
   Child("Records")->SetActive(tab != kSendTab);
-  tab == kSendTab ? AskForQuota() : ClubManager::SendForClub("c/getPlayerDiamondrecord");
+  if (tab == kSendTab) return AskForQuota();
+  getrecord();
 }
 
 void SendMeberDiamondTopPanel::GetMeberDiamondTopCallBack(const Reply& quota) {

@@ -28,7 +28,7 @@ void ClubListPanel::GetMyClubCallBack(const Reply& reply) {
   if (awaited.empty()) return;
   const ListType type = awaited.front();
   awaited.pop_front();
-  if (type == ListType::Joined) return joinedClubs.Show(reply.ListOrEmpty("ClubList"));
+  if (type == ListType::Joined) return FreshList(reply.ListOrEmpty("ClubList"));
 
   myList = reply.ListOrEmpty("ClubList");
   Child<Label>("MyClub/Text")->SetText(std::to_string(myList.size()));

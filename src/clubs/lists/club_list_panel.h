@@ -21,6 +21,7 @@ class ClubListPanel : public BasePlane {
 
   void OnCreate() override;
   void GetMyClub(ListType type);
+  void FreshList(const std::vector<Reply>& myJoinList) { joinedClubs.Show(myJoinList); }
   void ShowOwnedClubs();
 
   RowList joinedClubs;

@@ -13,8 +13,7 @@ QUORVEL_COMPONENT(HotClubTopPanel);
 void HotClubTopPanel::OnCreate() {
   clubs.Bind(node, "clubs/lists/hot_club_item");
   search = Child<InputField>("Search");
-  search->onEndEdit.Connect(this,
-                            [](const std::string& text) { NetMngr::Send("c/getClub", {text}); });
+  search->onEndEdit.Connect(this, &HotClubTopPanel::OnEndEdit);
   search->onChanged.Connect(
       this, [this](const std::string& text) { Child("Clear")->SetActive(!text.empty()); });
   OnTap("Clear", [this] { search->SetText(""); });
@@ -30,6 +29,8 @@ void HotClubTopPanel::OnRemoveComplete() {
   search->SetText("");
   ClubManager::clubManager->clubListPanel->GetClubList();
 }
+
+void HotClubTopPanel::OnEndEdit(const std::string& text) { NetMngr::Send("c/getClub", {text}); }
 
 void HotClubTopPanel::GetHotClubCallBack(const Reply& reply) {
   const std::vector<Reply> found = reply.ListOrEmpty("HotClubList");

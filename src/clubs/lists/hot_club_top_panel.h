@@ -16,6 +16,7 @@ class HotClubTopPanel : public BasePlane {
   void OnCreate() override;
   void OnAddStart() override;
   void OnRemoveComplete() override;
+  void OnEndEdit(const std::string& text);
 
   RowList clubs;
   Ref<InputField> search;

@@ -20,7 +20,6 @@
 namespace quorvel {
 namespace {
 
-constexpr const char* kTabNames[] = {"Announcement", "Match", "Record"};
 constexpr int kRoomsPerPage = 100;
 constexpr int kRecordsPerPage = 10;
 
@@ -40,12 +39,12 @@ QUORVEL_COMPONENT(ClubPanel);
 
 void ClubPanel::OnCreate() {
   clubName = Child<Label>("Panel/clubName");
-  announcements.Bind(Child("Announcement/ClubContent"), "clubs/main/announcement_item");
-  rooms.Bind(Child("Match/ClubContent"), "clubs/main/room_item");
-  records.Bind(Child("Record/ClubContent"), "clubs/main/club_record_item");
-  announcements.View()->onPullPastStart.Connect(this, &ClubPanel::SetGongGaoReflash);
-  rooms.View()->onPullPastStart.Connect(this, &ClubPanel::SetMatchReflash);
-  recordPages.Bind(this, records.View(), [this](int page) {
+  announcementContent.Bind(Child("Announcement/ClubContent"), "clubs/main/announcement_item");
+  MatchContent.Bind(Child("Match/ClubContent"), "clubs/main/room_item");
+  RecordContent.Bind(Child("Record/ClubContent"), "clubs/main/club_record_item");
+  announcementContent.View()->onPullPastStart.Connect(this, &ClubPanel::SetGongGaoReflash);
+  MatchContent.View()->onPullPastStart.Connect(this, &ClubPanel::SetMatchReflash);
+  recordPages.Bind(this, RecordContent.View(), [this](int page) {
     return NetMngr::Send("c/getClubRecord", {clubId, page, kRecordsPerPage});
   });
   BindTabs();
@@ -54,12 +53,12 @@ void ClubPanel::OnCreate() {
 
 void ClubPanel::BindTabs() {
   line = Child("BottomLine");
-  for (const Tab tab : {kAnnouncements, kRooms, kRecords}) {
-    TabToggle(tab)->onChanged.Connect(this, [this, tab](bool on) { OnTabChanged(tab, on); });
-  }
+  BindTab(GongGaoTog = Child<Toggle>("Announcement"), kAnnouncements);
+  BindTab(MatchTog = Child<Toggle>("Match"), kRooms);
+  BindTab(RecordTog = Child<Toggle>("Record"), kRecords);
   swipes = node->Get<ClubTouchMove>();
-  swipes->AddFunction(SwipeDetector::ActionType::Left, this, [this] { Swipe(-1); });
-  swipes->AddFunction(SwipeDetector::ActionType::Right, this, [this] { Swipe(1); });
+  swipes->AddFunction(SwipeDetector::ActionType::Left, this, [this] { left(); });
+  swipes->AddFunction(SwipeDetector::ActionType::Right, this, [this] { right(); });
 }
 
 void ClubPanel::BindButtons() {
@@ -83,12 +82,12 @@ void ClubPanel::OnFrame() {
 
 void ClubPanel::Open(std::string id, std::string_view name, int role) {
   if (id != clubId) {
-    for (RowList* rows : {&announcements, &rooms, &records}) rows->Clear();
+    for (RowList* rows : {&announcementContent, &MatchContent, &RecordContent}) rows->Clear();
     CloseWallet();
   }
   clubId = std::move(id);
   clubName->SetText(name);
-  TabToggle(kRooms)->SetOn(true);
+  MatchTog->SetOn(true);
   SetMatchReflash();
   const bool runsClub = role == kClubOwner || role == kClubManager;
   createGongGaoBtn->SetActive(runsClub);
@@ -98,16 +97,24 @@ void ClubPanel::Open(std::string id, std::string_view name, int role) {
 
 void ClubPanel::EnterRoom(const std::string& roomId) {
   NetMngr::Send("g/VMDesktopPlayerEnterRequest", {roomId});
+  ExpectReturn();
+}
+
+void ClubPanel::ExpectReturn() {
   StaticData::clubId = clubId;
   StaticData::clubName = clubName->Text();
 }
 
-Ref<Toggle> ClubPanel::TabToggle(int tab) const { return Child<Toggle>(kTabNames[tab - 1]); }
+void ClubPanel::BindTab(const Ref<Toggle>& toggle, Tab tab) {
+  toggle->onChanged.Connect(this, [this, toggle, tab](bool on) {
+    if (!on) return;
+    MoveLineTo(toggle);
+    ShowTab(tab);
+  });
+}
 
-void ClubPanel::OnTabChanged(Tab tab, bool on) {
-  if (!on) return;
+void ClubPanel::ShowTab(Tab tab) {
   toggleIndex = tab;
-  MoveLineTo(tab);
   switch (tab) {
     case kAnnouncements:
       return SetGongGaoReflash();
@@ -118,29 +125,29 @@ void ClubPanel::OnTabChanged(Tab tab, bool on) {
   }
 }
 
-void ClubPanel::MoveLineTo(Tab tab) {
+void ClubPanel::MoveLineTo(const Ref<Toggle>& toggle) {
   tween::StopAll(line);
   tween::ScaleX(line, 1.5f, 0.15f).OnComplete(this, [this] { tween::ScaleX(line, 1, 0.15f); });
-  tween::MoveX(line, TabToggle(tab)->Child("Tab")->Position().x, 0.3f);
+  tween::MoveX(line, toggle->Child("Tab")->Position().x, 0.3f);
 }
 
-void ClubPanel::Swipe(int step) {
-  TabToggle(std::clamp<int>(toggleIndex + step, kAnnouncements, kRecords))->SetOn(true);
-}
+void ClubPanel::left() { (toggleIndex == kRecords ? MatchTog : GongGaoTog)->SetOn(true); }
+
+void ClubPanel::right() { (toggleIndex == kAnnouncements ? MatchTog : RecordTog)->SetOn(true); }
 
 void ClubPanel::SetGongGaoReflash() { NetMngr::Send("c/getGongGao", {clubId}); }
 
 void ClubPanel::SetMatchReflash() { NetMngr::Send("c/getMatch", {clubId, 1, kRoomsPerPage}); }
 
 void ClubPanel::GetGongGaoCallBack(const Reply& reply) {
-  Replace(announcements, reply["GongGaoList"]);
+  Replace(announcementContent, reply["GongGaoList"]);
 }
 
-void ClubPanel::GetMatchCallBack(const Reply& reply) { Replace(rooms, reply["gameInfo"]); }
+void ClubPanel::GetMatchCallBack(const Reply& reply) { Replace(MatchContent, reply["gameInfo"]); }
 
 void ClubPanel::GetClubRecordCallBack(const Reply& reply) {
   if (reply.Text("message") == "暂无数据") {
-    if (recordPages.IsFirstPage()) records.Show({});
+    if (recordPages.IsFirstPage()) RecordContent.Show({});
     return recordPages.Answered(recordPages.Page());
   }
   if (!reply.Has("allPage")) return recordPages.Failed();
@@ -148,8 +155,8 @@ void ClubPanel::GetClubRecordCallBack(const Reply& reply) {
   // One page past the last is asked for too: games may have ended since the count was taken.
   recordPages.Answered(ToInt(reply.Int("allPage").value_or(1) + 1.0));
   const Reply list = reply["GameRecordLog"];
-  if (recordPages.IsFirstPage()) return Replace(records, list);
-  records.Append(list.Items());
+  if (recordPages.IsFirstPage()) return Replace(RecordContent, list);
+  RecordContent.Append(list.Items());
 }
 
 }  // namespace quorvel

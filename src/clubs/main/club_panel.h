@@ -15,11 +15,18 @@ class ClubPanel : public BasePlane {
  public:
   // Makes it the current club and shows its rooms. `role` is a ClubRole.
   void Open(std::string id, std::string_view name, int role);
-  // The hall reopens this club when the user comes back from the table.
   void EnterRoom(const std::string& roomId);
+  // Has the hall reopen this club when the user comes back from the table being entered.
+  void ExpectReturn();
 
+  // Swipes: to the tab on that side.
+  void left();
+  void right();
+
+  // Pulls: these ask for the announcements, the rooms and the next page of records.
   void SetGongGaoReflash();
   void SetMatchReflash();
+  void SetRecordReflash() { recordPages.AskNext(); }
   void GetGongGaoCallBack(const Reply& reply);
   void GetMatchCallBack(const Reply& reply);
   void GetClubRecordCallBack(const Reply& reply);
@@ -37,22 +44,24 @@ class ClubPanel : public BasePlane {
   void OnHidden() override { CloseWallet(); }
   void BindTabs();
   void BindButtons();
-  Ref<Toggle> TabToggle(int tab) const;
-  void OnTabChanged(Tab tab, bool on);
-  void MoveLineTo(Tab tab);
-  void Swipe(int step);
+  void BindTab(const Ref<Toggle>& toggle, Tab tab);
+  void ShowTab(Tab tab);
+  void MoveLineTo(const Ref<Toggle>& toggle);
   void CloseWallet();
 
   Ref<Label> clubName;
   Ref<Node> createGongGaoBtn;
   Ref<Node> createMatchBtn;
+  Ref<Toggle> GongGaoTog;
+  Ref<Toggle> MatchTog;
+  Ref<Toggle> RecordTog;
   Ref<Node> line;
   Ref<SwipeDetector> swipes;
   Tab toggleIndex = kAnnouncements;
 
-  RowList announcements;
-  RowList rooms;
-  RowList records;
+  RowList announcementContent;
+  RowList MatchContent;
+  RowList RecordContent;
   Pager recordPages;
 
   Ref<Node> walletView;

@@ -3,6 +3,7 @@
 #include "clubs/club_manager.h"
 #include "clubs/club_row.h"
 #include "clubs/main/club_panel.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/image.h"
 #include "hall/hall_manager.h"
 #include "records/notices/notice_content_top_panel.h"
@@ -17,47 +18,67 @@ constexpr const char* kClubNotice = "2";
 
 // An announcement's title. A tap opens its text.
 class AnnouncementItem : public ClubRow {
-  void SetInfo(const Reply& notice) override {
-    Write("GongGaoText", notice.TextOr("title"));
-    Write("TimeText", notice.TextOr("time"));
-    LoadPicture("Head", notice.TextOr("iconUrl"));
-    OnTap("", [id = notice.TextOr("id")] {
-      HallManager::singleton->noticeContentTopPanel->Open(kClubNotice, id);
-    });
+  void SetData(const Reply& notice) override {
+    SetInfo(notice.TextOr("title"), notice.TextOr("time"), notice.TextOr("id"),
+            notice.TextOr("iconUrl"));
+  }
+
+  void SetInfo(std::string_view title, std::string_view time, const std::string& id,
+               std::string_view iconUrl) {
+    Write("GongGaoText", title);
+    Write("TimeText", time);
+    LoadPicture("Head", iconUrl);
+    OnTap("", [id] { HallManager::singleton->noticeContentTopPanel->Open(kClubNotice, id); });
   }
 };
 
 // A table of the club. A tap enters it.
 class RoomItem : public ClubRow {
-  void SetInfo(const Reply& room) override {
-    LoadPicture("RoomHead", room.TextOr("url"));
-    Write("Panel/DeskName", room.TextOr("deskName"));
-    Write("RoomName2", "房主: " + room.TextOr("name") + " | 俱乐部: " + room.TextOr("clubName"));
-    Write("Blinds/value", RoomBlindsText(room.TextOr("chouma")));
-    Write("RoomPlayerCount/value", RoomSeatsText(room.TextOr("roomPeopleCount"), "9"));
-    Write("Time/value", room.TextOr("time"));
-    Write("RoomState", RoomStateText(room.TextOr("state", "1")));
-    Child("Panel/baoxian")->SetActive(room.Int("insurance") == 1);
-    const Ref<Image> gameType = Child<Image>("Panel/gametype");
-    UiTextCompat::ApplySprite(gameType,
-                              fmt::format("img/gtype_{}", room.Int("gameType").value_or(0)));
-    gameType->SetActive(static_cast<bool>(gameType->GetSprite()));
-    OnTap("", [id = room.TextOr("roomId")] { ClubManager::clubManager->clubPanel->EnterRoom(id); });
+  void SetData(const Reply& room) override {
+    SetInfo(room.TextOr("roomId"), room.TextOr("url"), room.TextOr("deskName"), room.TextOr("name"),
+            room.TextOr("chouma"), room.TextOr("roomPeopleCount"), room.TextOr("time"),
+            room.TextOr("state", "1"), room.TextOr("clubName"), room.Int("insurance").value_or(0),
+            room.Int("gameType").value_or(0));
+  }
+
+  void SetInfo(const std::string& roomId, std::string_view url, std::string_view deskName,
+               std::string_view hostName, std::string_view blinds, std::string_view playerCount,
+               std::string_view time, std::string_view state, std::string_view clubName,
+               int insurance, int gameType) {
+    LoadPicture("RoomHead", url);
+    Write("Panel/DeskName", deskName);
+    Write("RoomName2", fmt::format("房主: {} | 俱乐部: {}", hostName, clubName));
+    Write("Blinds/value", RoomBlindsText(blinds));
+    Write("RoomPlayerCount/value", RoomSeatsText(playerCount, "9"));
+    Write("Time/value", time);
+    Write("RoomState", RoomStateText(state));
+    Child("Panel/baoxian")->SetActive(insurance == 1);
+    const Ref<Image> mark = Child<Image>("Panel/gametype");
+    UiTextCompat::ApplySprite(mark, fmt::format("img/gtype_{}", gameType));
+    mark->SetActive(static_cast<bool>(mark->GetSprite()));
+    OnTap("", [roomId] { ClubManager::clubManager->clubPanel->EnterRoom(roomId); });
   }
 };
 
 // A finished game of the club. A tap opens its detail.
 class ClubRecordItem : public ClubRow {
-  void SetInfo(const Reply& game) override {
-    LoadPicture("Head", game.TextOr("url"));
-    Write("myName", game.TextOr("deskName"));
-    Write("Blinds/value", game.TextOr("chouma"));
-    Write("Time/value", game.TextOr("time"));
-    Write("endTime", game.TextOr("date"));
-    const bool lost = game.Int64("score").value_or(0) < 0;
-    Write(lost ? "Lose" : "Win", game.TextOr("score", "0"));
+  void SetData(const Reply& game) override {
+    SetInfo(game.TextOr("id"), game.TextOr("url"), game.TextOr("deskName"), game.TextOr("chouma"),
+            game.TextOr("time"), game.TextOr("date"), game.TextOr("score", "0"));
+  }
+
+  void SetInfo(const std::string& paijuId, std::string_view url, std::string_view deskname,
+               std::string_view strblinds, std::string_view playTime, std::string_view endTime,
+               std::string_view score) {
+    LoadPicture("Head", url);
+    Write("myName", deskname);
+    Write("Blinds/value", strblinds);
+    Write("Time/value", playTime);
+    Write("endTime", endTime);
+    const bool lost = ParseInt64(score).value_or(0) < 0;
+    Write(lost ? "Lose" : "Win", score);
     Child(lost ? "Win" : "Lose")->SetActive(false);
-    OnTap("", [id = game.TextOr("id")] { RowActions::onOpenGameRecord.Emit(id); });
+    OnTap("", [paijuId] { RowActions::onOpenGameRecord.Emit(paijuId); });
   }
 };
 

@@ -19,6 +19,8 @@ class ClubMember2TopPanel : public BasePlane {
   void OnCreate() override;
   void OnAddStart() override { members.Clear(); }
   void OnAddComplete() override;
+  void ChangeType(PanelType type);
+  void OnEndEdit(const std::string& text);
 
   RowList members;
 };

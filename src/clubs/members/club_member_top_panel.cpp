@@ -11,13 +11,15 @@ QUORVEL_COMPONENT(ClubMemberTopPanel);
 
 void ClubMemberTopPanel::OnCreate() {
   members.Bind(node, "clubs/members/member_item");
-  Child<InputField>("Search")->onEndEdit.Connect(this, [](const std::string& text) {
-    NetMngr::Send("c/managerFind", {ClubManager::CurrentClubId(), text});
-  });
+  Child<InputField>("Search")->onEndEdit.Connect(this, &ClubMemberTopPanel::OnEndEdit);
   OnTap("TitleBar/Filter", [] { ClubManager::clubManager->screenMemberPopup->ShowView(); });
   OnTap("TitleBar/Back", &ClubMemberTopPanel::Close);
 }
 
 void ClubMemberTopPanel::OnAddComplete() { ClubManager::SendForClub("c/managerFindAll"); }
+
+void ClubMemberTopPanel::OnEndEdit(const std::string& text) {
+  NetMngr::Send("c/managerFind", {ClubManager::CurrentClubId(), text});
+}
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@ class ClubMemberTopPanel : public BasePlane {
   void OnCreate() override;
   void OnAddStart() override { members.Clear(); }
   void OnAddComplete() override;
+  void OnEndEdit(const std::string& text);
 
   RowList members;
 };

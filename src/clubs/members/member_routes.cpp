@@ -8,7 +8,7 @@ namespace quorvel {
 namespace {
 
 void DelMemberCallBack(const Reply& reply) {
-  MessageManagerClub::ShowMessageLater(reply);
+  MessageManagerClub::Wait(reply.Text("message"));
   if (reply.Text("success") == "1") ClubManager::clubManager->clubMemberInfoTopPanel->Close();
   ClubManager::SendForClub("c/getClubInfo");
 }

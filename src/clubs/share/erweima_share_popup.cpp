@@ -22,6 +22,10 @@ void erweimaSharePopup::BindShare(std::string_view button, SocialShare::Channel 
 void erweimaSharePopup::ShowView(Callback<> onComplete) {
   NetMngr::TrySend("g/QDGetShareConfig");
   BasePopup::ShowView(std::move(onComplete));
+  ApplyShareButtonVisibility();
+}
+
+void erweimaSharePopup::ApplyShareButtonVisibility() {
   Child("Channels/FacebookBtn")->SetActive(SocialShare::IsFacebookShareAvailable());
   Child("Channels/LineBtn")->SetActive(SocialShare::IsLineShareAvailable());
 }

@@ -13,6 +13,7 @@ class erweimaSharePopup : public BasePopup {
  private:
   void OnCreate() override;
   void BindShare(std::string_view button, SocialShare::Channel channel);
+  void ApplyShareButtonVisibility();
 };
 
 }  // namespace quorvel

@@ -55,10 +55,12 @@ Ref<Node> CreateDeleteButtonRoot(const Ref<Node>& chip) {
   return root;
 }
 
+void NormalizeDeleteRect(const Ref<Node>& root) { Place(root).At({1, 1}, {-4, -4}, {28, 28}); }
+
 Ref<Button> EnsureDeleteButton(const Ref<Node>& chip) {
   Ref<Node> root = chip->Find(kDeleteName);
   if (!root) root = CreateDeleteButtonRoot(chip);
-  Place(root).At({1, 1}, {-4, -4}, {28, 28});
+  NormalizeDeleteRect(root);
   const Ref<Node> holder = root->Find("Button") ? root->Find("Button") : root;
   const Ref<Button> button = holder->GetOrAdd<Button>();
   const Ref<Label> cross = UiTextCompat::FindOrCreateButtonLabel(button);

@@ -15,7 +15,7 @@ constexpr int kRevenueEntries = 50;
 std::string Value(const Reply& map, std::string_view key) { return map.TextOr(key, "0"); }
 
 // Puts a fresh view in the place of the old one. It has no mask.
-void Reopen(Ref<Node>& view, std::string_view path) {
+void CreateModal(Ref<Node>& view, std::string_view path) {
   if (view) view->Destroy();
   view = Instantiate(path, ClubManager::clubManager->containerPopup);
   view->Child<Button>("关闭")->onClick.Connect(view, [view] { view->Destroy(); });
@@ -38,7 +38,7 @@ void AddDetailRow(const Ref<Node>& list, const Reply& entry) {
 void ClubPanel::ShowRevenue(const Reply& reply) {
   if (!reply.Succeeded()) return ClubManager::Show(reply.TextOr("message", "无法获取俱乐部钱包"));
   if (!IsActive()) return;
-  Reopen(walletView, "clubs/wallet/wallet");
+  CreateModal(walletView, "clubs/wallet/wallet");
   for (const char* key : {"pendingGold", "pendingDiamond", "settledGold", "settledDiamond",
                           "walletGold", "walletDiamond"}) {
     walletView->FindDeep(key)->Get<Label>()->SetText(Value(reply, key));
@@ -51,7 +51,7 @@ void ClubPanel::ShowRevenue(const Reply& reply) {
 void ClubPanel::ShowRevenueDetail(const Reply& reply) {
   if (!reply.Succeeded()) return ClubManager::Show(reply.TextOr("message", "无法获取收益明细"));
   if (!IsActive()) return;
-  Reopen(walletDetailView, "clubs/wallet/revenue");
+  CreateModal(walletDetailView, "clubs/wallet/revenue");
   const std::vector<Reply> entries = reply.ListOrEmpty("list");
   const Ref<Node> list = walletDetailView->Child("Scroll/Viewport/Content");
   if (!entries.empty()) list->Child("Empty")->Destroy();

@@ -19,6 +19,7 @@ class CreateGamePopup : public BasePopup {
   using BasePopup::ShowView;
   // A club's table belongs to the club whose screen is open.
   void ShowView(int ctype);
+  bool IsForClub() const { return createType == kClubTable; }
 
   // Takes the price of half an hour at each level, joined by "|".
   void CostDiamondCountFinished(std::string_view cost);

@@ -1,4 +1,4 @@
-#include "clubs/forms/club_sea_contact_ui.h"
+#include "clubs/contacts/club_sea_contact_ui.h"
 
 #include <algorithm>
 
@@ -41,6 +41,10 @@ bool IsUnderFormScroll(const Ref<Node>& node) {
          (node->Name() == ClubFormScrollUi::ScrollName || IsUnderFormScroll(node->Parent()));
 }
 
+Ref<InputField> GetInput(const Ref<Node>& row) {
+  return row ? row->GetInChildren<InputField>() : nullptr;
+}
+
 void SetPlaceholder(const Ref<InputField>& input, std::string_view text) {
   if (input && input->Placeholder()) input->Placeholder()->SetText(text);
 }
@@ -68,7 +72,7 @@ void ClearContactOverlayLabels(const Ref<Node>& row, const Ref<InputField>& inpu
 
 // Leaves the row an empty input with nothing lying over its placeholder.
 Ref<InputField> PrepareInput(const Ref<Node>& row, std::string_view placeholder) {
-  const Ref<InputField> input = row->GetInChildren<InputField>();
+  const Ref<InputField> input = GetInput(row);
   ClearContactOverlayLabels(row, input);
   SetPlaceholder(input, placeholder);
   if (input) input->SetText("");
@@ -88,7 +92,7 @@ void SetClubNameSideLabel(const Ref<Node>& row, const Ref<InputField>& input) {
 
 void EnsureClubNamePlaceholder(const Ref<Node>& root) {
   const Ref<Node> row = FindDeep(root, "clubName");
-  const Ref<InputField> input = row ? row->GetInChildren<InputField>() : nullptr;
+  const Ref<InputField> input = GetInput(row);
   if (!input) return;
   SetPlaceholder(input, "请输入俱乐部名称(12字以内)");
   SetClubNameSideLabel(row, input);

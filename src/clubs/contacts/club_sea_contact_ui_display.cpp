@@ -1,6 +1,6 @@
 // The contacts as the club's detail screen shows them.
 #include "clubs/club_manager.h"
-#include "clubs/forms/club_sea_contact_ui.h"
+#include "clubs/contacts/club_sea_contact_ui.h"
 #include "core/shell/tools/system_clipboard.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -45,6 +45,13 @@ void BindOrCloneRow(const Ref<Node>& panel, const char* name, const std::string&
   }
 }
 
+std::string FirstNonEmpty(std::initializer_list<std::string_view> texts) {
+  for (const std::string_view text : texts) {
+    if (!text.empty()) return std::string(text);
+  }
+  return "";
+}
+
 void CopyContact(const std::string& contact) {
   if (contact.empty()) return ClubManager::Show("暂无联络方式");
   SystemClipboard::SetText(contact);
@@ -78,7 +85,7 @@ void ClubSeaContactUi::BindDisplay(const Ref<Node>& panel, const std::string& te
   BindOrCloneRow(panel, "KeFuWA", FormatLine("WhatsApp", whatsapp), telegramLine, 2 * kLineStep);
 
   if (const Ref<Button> copy = panel->Find<Button>("copyBtn")) {
-    const std::string first = !telegram.empty() ? telegram : !line.empty() ? line : whatsapp;
+    const std::string first = FirstNonEmpty({telegram, line, whatsapp});
     copy->onClick.Clear();
     copy->onClick.Connect(panel, [first] { CopyContact(first); });
   }
