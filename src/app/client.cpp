@@ -54,6 +54,7 @@ void ConnectNetwork(const Ref<Node>& run) {
     MessageManagerGame::AddListen();
   });
   NetMngr::onNetDown.Connect(run, [table] {
+    if (StaticData::selectScene == kNoScene) return;
     if (StaticData::selectScene == kLoginScene) return Waitting::SafeShow();
     table->SetNetDown();
   });

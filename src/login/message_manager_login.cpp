@@ -112,10 +112,4 @@ void MessageManagerLogin::AddListen() {
   NetMngr::AddListeners(kRoutes);
 }
 
-void MessageManagerLogin::OnCreate() {
-  _instance = this;
-  // The re-login loop takes "a/QDLogin" over until the next time the user is sent back here.
-  StaticFunction::onEnterLogin.Connect(this, AddListen);
-}
-
 }  // namespace quorvel

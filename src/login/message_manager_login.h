@@ -16,7 +16,7 @@ class MessageManagerLogin : public Component {
   static inline Ref<MessageManagerLogin> _instance;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { _instance = this; }
   void OnStart() override { AddListen(); }
 };
 

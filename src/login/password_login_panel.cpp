@@ -30,6 +30,14 @@ constexpr Mode kRegisterMode{"注册并登录", "返回登录", "设置账号 / 
 
 std::string StoredUserId() { return Platform::Preferences().GetString(LoginSession::PrefsUserId); }
 
+void SetButtonLabel(const Ref<Node>& button, std::string_view caption) {
+  button->Child<Label>("Label")->SetText(caption);
+}
+
+void SetPlaceholder(const Ref<InputField>& field, std::string_view hint) {
+  field->Placeholder()->SetText(hint);
+}
+
 }  // namespace
 
 void PasswordLoginPanel::OnCreate() {
@@ -63,10 +71,10 @@ void PasswordLoginPanel::SetLoginSwitches(const LoginSwitches& newSwitches) {
 void PasswordLoginPanel::ToggleRegisterMode() {
   isRegisterMode = !isRegisterMode;
   const Mode& mode = isRegisterMode ? kRegisterMode : kLoginMode;
-  Child<Label>("BtnLoginOn/Label")->SetText(mode.mainCaption);
-  Child<Label>("BtnRegister/Label")->SetText(mode.otherModeCaption);
-  phoneNumber->Placeholder()->SetText(mode.accountHint);
-  password->Placeholder()->SetText(mode.passwordHint);
+  SetButtonLabel(loginOn->node, mode.mainCaption);
+  SetButtonLabel(Child("BtnRegister"), mode.otherModeCaption);
+  SetPlaceholder(phoneNumber, mode.accountHint);
+  SetPlaceholder(password, mode.passwordHint);
   phoneNumber->SetDigitsOnly(mode.accountIsNumber);
   phoneNumber->SetLimit(mode.accountLimit);
   phoneNumber->SetText("");

@@ -8,18 +8,20 @@ class FakeServer::Link : public Connection {
  public:
   explicit Link(FakeServer& server) : server(server) {}
 
-  void Connect() override {
+  void CreateReceiveThread() override {
     ++server.connectAttempts;
     if (server.isUp) server.Push(kNetConnected);
   }
 
-  bool Send(std::string_view route, const Arguments& arguments) override {
+  bool _sendMsg(std::string_view route, const Arguments& arguments, std::string) override {
     if (!server.hasKey) throw MissingObject("no session key");
     if (!server.isUp) return false;
     server.requests.push_back({std::string(route), arguments.ToJson()});
     if (server.onRequest) server.onRequest(server.requests.back());
     return true;
   }
+
+  bool _sendString(std::string, std::string) override { return server.isUp; }
 
   float GetLatency() const override { return server.latency; }
 

@@ -103,7 +103,8 @@ void Driver::Wait(double seconds) {
 
 void Driver::Until(const std::function<bool()>& condition, double seconds) {
   for (const double end = Clock::Now() + seconds; !condition(); runFrame()) {
-    if (Clock::HasReached(end)) throw DriverError(fmt::format("still waiting after {} s", seconds));
+    if (Clock::HasReached(end))
+      throw DriverError(fmt::format("still waiting after {:g} s", seconds));
   }
 }
 
@@ -113,7 +114,7 @@ void Driver::Until(std::string_view text, double seconds) {
     std::vector<std::string> seen;
     for (const ShownText& shown : Texts()) seen.push_back(shown.text);
     throw DriverError(
-        fmt::format("no \"{}\" after {} s; on the screen: {}", text, seconds, Join(seen, " | ")));
+        fmt::format("no \"{}\" after {:g} s; on the screen: {}", text, seconds, Join(seen, " | ")));
   }
 }
 

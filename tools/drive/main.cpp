@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -72,7 +73,7 @@ int Drive(const std::string& script) {
   if (descriptor < 0 || std::filesystem::is_directory(script)) {
     throw DriverError("cannot read " + script);
   }
-  Engine engine;
+  std::optional<Engine> engine(std::in_place);
   Pacer pacer;
   Driver driver([&pacer] { pacer.RunFrame(); });
   StartClient();
@@ -83,6 +84,9 @@ int Drive(const std::string& script) {
   while (const std::optional<std::string> line = lines.Next()) {
     const std::optional<Answer> answer = RunCommand(driver, *line);
     if (!answer) continue;
+    // A quit ends the client as it would end the program: the connection closes, and a page that
+    // it opens on its way out shows in `links`. An empty stage answers the commands that follow.
+    if (engine->IsQuitting()) engine.emplace().Quit();
     std::cout << answer->json << std::endl;
     if (!answer->ok && !script.empty()) return 1;
   }
@@ -102,7 +106,8 @@ constexpr const char* kDescription =
   links                      lists the addresses handed to the browser
   shot FILE                  saves the screen as a PNG
 
-Each is answered with one line of JSON. A script stops at its first failure.
+Words are quoted as in a shell, and # starts a comment. Each command is answered with one line of
+JSON. A script stops at its first failure with exit status 1; standard input is read to its end.
 )";
 
 }  // namespace

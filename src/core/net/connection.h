@@ -13,9 +13,12 @@ class Connection {
   virtual ~Connection() = default;
 
   // Starts a connect attempt, ending any earlier one.
-  virtual void Connect() = 0;
+  virtual void CreateReceiveThread() = 0;
   // True when the whole request was written. Throws MissingObject before the first session key.
-  virtual bool Send(std::string_view route, const Arguments& arguments) = 0;
+  // `data` is the frame's trailing block.
+  virtual bool _sendMsg(std::string_view route, const Arguments& arguments, std::string data) = 0;
+  // A data frame that is not encrypted.
+  virtual bool _sendString(std::string text, std::string data) = 0;
   // The round trip of the last heartbeat in milliseconds; zero or less while none is known.
   virtual float GetLatency() const = 0;
 };

@@ -26,7 +26,7 @@ bool Sleep(std::stop_token stop, milliseconds time) {
   return !stop.stop_requested();
 }
 
-int64_t UnixMilliseconds() {
+int64_t _getCurTime() {
   return duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
@@ -36,14 +36,17 @@ CreateSocket::CreateSocket(SocketOptions options, MessageControl& queue)
     : options(std::move(options)),
       queue(queue),
       cipher(this->options.iv),
-      heartbeatThread([this](std::stop_token stop) { KeepAlive(stop); }) {}
+      heartbeatThread([this](std::stop_token stop) { socketListener(stop); }) {}
 
-CreateSocket::~CreateSocket() {
+CreateSocket::~CreateSocket() { SocketClose(); }
+
+// The threads are joined as members.
+void CreateSocket::SocketClose() {
   const std::lock_guard lock(mutex);
   attempt.request_stop();
 }
 
-void CreateSocket::Connect() {
+void CreateSocket::CreateReceiveThread() {
   const std::stop_source next;
   {
     const std::lock_guard lock(mutex);
@@ -51,13 +54,22 @@ void CreateSocket::Connect() {
     socket.reset();
   }
   if (receiveThread.joinable()) receiveThread.join();
-  receiveThread = std::jthread([this, next] { RunAttempt(next); });
+  receiveThread = std::jthread([this, next] { SocketConnect(next); });
 }
 
-bool CreateSocket::Send(std::string_view route, const Arguments& arguments) {
-  const Frame frame{FrameType::Data, cipher.Encrypt(RequestEnvelope(route, arguments))};
+bool CreateSocket::_sendMsg(std::string_view route, const Arguments& arguments, std::string data) {
+  const Frame frame{FrameType::Data, cipher.Encrypt(RequestEnvelope(route, arguments)),
+                    std::move(data)};
   LogDebug("发送消息 :{}", route);  // never the arguments: they may hold a password
-  return Write(frame);
+  return _send(frame);
+}
+
+bool CreateSocket::_sendString(std::string text, std::string data) {
+  return _send({FrameType::Data, std::move(text), std::move(data)});
+}
+
+bool CreateSocket::_sendHeart(std::string payload) {
+  return _send({FrameType::Heartbeat, std::move(payload)});
 }
 
 float CreateSocket::GetLatency() const {
@@ -66,14 +78,15 @@ float CreateSocket::GetLatency() const {
   return std::chrono::duration<float, std::milli>(*heartbeatHeard - heartbeatSent).count();
 }
 
-void CreateSocket::RunAttempt(std::stop_source thisAttempt) {
+void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
   const std::stop_token stop = thisAttempt.get_token();
   if (!Sleep(stop, options.connectPause)) return;
-  if (const std::shared_ptr<TcpSocket> stream = Open(stop)) Receive(*stream, stop);
-  ReportLoss(thisAttempt);
+  if (const std::shared_ptr<TcpSocket> stream = _socketStart(stop))
+    _myReceiveControl(*stream, stop);
+  _netDownControl(thisAttempt);
 }
 
-std::shared_ptr<TcpSocket> CreateSocket::Open(std::stop_token stop) {
+std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
   // While the server is away there are some eight attempts a second; the first one tells it all.
   const bool isQuiet = std::exchange(lastConnectFailed, true);
   if (!isQuiet) LogInfo("连接服务器: {}:{}", options.address, options.port);
@@ -95,12 +108,12 @@ std::shared_ptr<TcpSocket> CreateSocket::Open(std::stop_token stop) {
   return stream;
 }
 
-void CreateSocket::Receive(TcpSocket& stream, std::stop_token stop) {
+void CreateSocket::_myReceiveControl(TcpSocket& stream, std::stop_token stop) {
   StreamDecoder decoder(cipher, queue, [this](std::string_view payload) { OnHeartbeat(payload); });
   std::vector<char> buffer(kReadSize);
   try {
     for (std::string_view bytes; !(bytes = stream.Read(buffer)).empty();) decoder.Feed(bytes);
-    LogWarning("服务器关闭了连接");
+    LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
   } catch (const std::exception& error) {
     if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
   }
@@ -111,10 +124,10 @@ void CreateSocket::OnHeartbeat(std::string_view payload) {
     const std::lock_guard lock(mutex);
     heartbeatHeard = Clock::now();
   }
-  if (payload == kProbe) Write({FrameType::Heartbeat, kProbeAnswer});
+  if (payload == kProbe) _sendHeart(kProbeAnswer);
 }
 
-void CreateSocket::KeepAlive(std::stop_token stop) {
+void CreateSocket::socketListener(std::stop_token stop) {
   while (Sleep(stop, options.heartbeatInterval)) CheckHeartbeat();
 }
 
@@ -127,15 +140,15 @@ void CreateSocket::CheckHeartbeat() {
     const std::stop_source silentAttempt = attempt;
     lock.unlock();
     LogWarning("服务器没有响应，重新连接");
-    ReportLoss(silentAttempt);
+    _netDownControl(silentAttempt);
   } else if (socket && now - heartbeatSent >= options.heartbeatInterval) {
     heartbeatSent = now;
     lock.unlock();
-    Write({FrameType::Heartbeat, kBeat});
+    _sendHeart(kBeat);
   }
 }
 
-void CreateSocket::ReportLoss(std::stop_source lostAttempt) {
+void CreateSocket::_netDownControl(std::stop_source lostAttempt) {
   const std::lock_guard lock(mutex);
   if (!lostAttempt.request_stop()) return;
   socket.reset();
@@ -143,16 +156,19 @@ void CreateSocket::ReportLoss(std::stop_source lostAttempt) {
 }
 
 // A failure is left for the receive thread to notice and report.
-bool CreateSocket::Write(const Frame& frame) {
+bool CreateSocket::_send(const Frame& frame) {
   std::unique_lock lock(mutex);
   const std::shared_ptr<TcpSocket> stream = socket;
   lock.unlock();
   if (!stream) return false;
+  const std::string bytes = EncodeFrame(frame, _getCurTime());
   try {
-    stream->Write(EncodeFrame(frame, UnixMilliseconds()), options.writePatience);
+    LogDebug("发送消息了，长度{}", bytes.size());
+    stream->Write(bytes, options.writePatience);
+    LogDebug("发送成功了{}", bytes.size());
     return true;
   } catch (const std::exception& error) {
-    LogWarning("发送消息失败:{}", error.what());
+    LogWarning("{} ERROR!!!!!!!!!!!!!!!!", error.what());
     return false;
   }
 }

@@ -35,21 +35,24 @@ class CreateSocket : public Connection {
   CreateSocket(SocketOptions options, MessageControl& queue);
   ~CreateSocket() override;
 
-  void Connect() override;
-  bool Send(std::string_view route, const Arguments& arguments) override;
+  void CreateReceiveThread() override;
+  bool _sendMsg(std::string_view route, const Arguments& arguments, std::string data) override;
+  bool _sendString(std::string text, std::string data) override;
   float GetLatency() const override;
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void RunAttempt(std::stop_source thisAttempt);
-  std::shared_ptr<TcpSocket> Open(std::stop_token stop);
-  void Receive(TcpSocket& stream, std::stop_token stop);
+  void SocketClose();
+  void SocketConnect(std::stop_source thisAttempt);
+  std::shared_ptr<TcpSocket> _socketStart(std::stop_token stop);
+  void _myReceiveControl(TcpSocket& stream, std::stop_token stop);
   void OnHeartbeat(std::string_view payload);
-  void KeepAlive(std::stop_token stop);
+  void socketListener(std::stop_token stop);
   void CheckHeartbeat();
-  void ReportLoss(std::stop_source lostAttempt);
-  bool Write(const Frame& frame);
+  void _netDownControl(std::stop_source lostAttempt);
+  bool _sendHeart(std::string payload);
+  bool _send(const Frame& frame);
 
   const SocketOptions options;
   MessageControl& queue;

@@ -56,13 +56,14 @@ DataEncrypt::DataEncrypt(std::string iv) : iv(std::move(iv)) {
 }
 
 std::string DataEncrypt::Encrypt(std::string_view plain) const {
-  return EncodeBase64(Transform(Direction::Encrypt, plain, KeyTo("加密"), iv));
+  return EncodeBase64(Transform(Direction::Encrypt, plain, RequireKey("key 不存在，无法加密"), iv));
 }
 
 std::string DataEncrypt::Decrypt(std::string_view base64) const {
   const std::optional<std::string> bytes = DecodeBase64(base64);
   if (!bytes) throw WireError("数据不是 Base64");
-  return Transform(Direction::Decrypt, *bytes, KeyTo("解密"), iv);
+  LogDebug("解密数据   :{} 字节", bytes->size());
+  return Transform(Direction::Decrypt, *bytes, RequireKey("key 不存在，无法解密"), iv);
 }
 
 void DataEncrypt::DecryptKeyVM(std::string_view scrambled) {
@@ -74,9 +75,9 @@ void DataEncrypt::DecryptKeyVM(std::string_view scrambled) {
   key = std::move(bytes);
 }
 
-std::string DataEncrypt::KeyTo(std::string_view purpose) const {
+std::string DataEncrypt::RequireKey(const char* complaint) const {
   const std::lock_guard lock(mutex);
-  if (!key) throw MissingObject(fmt::format("key 不存在，无法{}", purpose));
+  if (!key) throw MissingObject(complaint);
   return *key;
 }
 

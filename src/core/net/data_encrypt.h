@@ -24,7 +24,7 @@ class DataEncrypt {
   void DecryptKeyVM(std::string_view scrambled);
 
  private:
-  std::string KeyTo(std::string_view purpose) const;
+  std::string RequireKey(const char* complaint) const;
 
   const std::string iv;
   mutable std::mutex mutex;

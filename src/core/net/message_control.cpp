@@ -1,5 +1,7 @@
 #include "core/net/message_control.h"
 
+#include "engine/base/log.h"
+
 namespace quorvel {
 
 Message Message::Of(std::string_view route, Reply reply) {
@@ -9,6 +11,19 @@ Message Message::Of(std::string_view route, Reply reply) {
 void MessageControl::AddMessage(Message message) {
   const std::lock_guard lock(mutex);
   messages.push_back(std::move(message));
+}
+
+void MessageControl::AddMessage(std::string_view json, std::optional<std::string> data) {
+  const bool isObject = json.starts_with('{') && json.ends_with('}');
+  const std::optional<Reply> envelope = isObject ? Reply::TryParse(json) : std::nullopt;
+  if (!envelope) return LogWarning("收到消息:不是 JSON 对象，已丢弃");
+  LogDebug("收到消息:{} 字节", json.size());
+  AddMessage({*envelope, std::move(data)});
+}
+
+void MessageControl::ClearMessage() {
+  const std::lock_guard lock(mutex);
+  messages.clear();
 }
 
 std::optional<Message> MessageControl::PostMessage() {

@@ -26,6 +26,9 @@ struct Message {
 class MessageControl {
  public:
   void AddMessage(Message message);
+  // A text that is no JSON object is dropped.
+  void AddMessage(std::string_view json, std::optional<std::string> data);
+  void ClearMessage();
   // Takes the oldest message.
   std::optional<Message> PostMessage();
 

@@ -12,10 +12,10 @@ namespace {
 // Names are looked up once, here: a lookup cannot be interrupted, and would hold up a quit if the
 // connection's threads made it.
 std::string ServerAddress(const Settings::Server& server) {
-  std::optional<std::string> address;
-  if (!server.host.empty()) address = ResolveHostPreferIPv6(server.host);
-  if (!address) address = ResolveHostPreferIPv6(server.fallbackIp);
-  return address.value_or(server.fallbackIp);
+  if (const std::optional<std::string> address = ResolveHostPreferIPv6(server.host))
+    return *address;
+  LogInfo("Socket连接 {}:{}", server.fallbackIp, server.port);
+  return ResolveHostPreferIPv6(server.fallbackIp).value_or(server.fallbackIp);
 }
 
 std::unique_ptr<Connection> MakeSocket(MessageControl& queue) {
@@ -28,12 +28,18 @@ std::unique_ptr<Connection> MakeSocket(MessageControl& queue) {
 
 QUORVEL_COMPONENT(NetMngr);
 
-bool NetMngr::TrySend(std::string_view route, const Arguments& arguments) {
-  return G_NetMngr && Send(route, arguments);
+bool NetMngr::TrySend(std::string_view route, const Arguments& arguments, std::string data) {
+  return G_NetMngr && Send(route, arguments, std::move(data));
 }
 
-bool NetMngr::Send(std::string_view route, const Arguments& arguments) {
-  return G_NetMngr->connection && G_NetMngr->connection->Send(route, arguments);
+bool NetMngr::Send(std::string_view route, const Arguments& arguments, std::string data) {
+  return G_NetMngr->connection &&
+         G_NetMngr->connection->_sendMsg(route, arguments, std::move(data));
+}
+
+bool NetMngr::SendString(std::string text, std::string data) {
+  return G_NetMngr->connection &&
+         G_NetMngr->connection->_sendString(std::move(text), std::move(data));
 }
 
 void NetMngr::AddListener(std::string_view route, Transmit::Callback handler) {
@@ -44,7 +50,21 @@ void NetMngr::AddListeners(std::span<const Route> routes) {
   for (const Route& route : routes) AddListener(route.name, route.handler);
 }
 
+void NetMngr::RemoveListener(std::string_view route) {
+  G_NetMngr->transmit.RemoveEventListener(route);
+}
+
 void NetMngr::regidReview(Message message) { G_NetMngr->queue.AddMessage(std::move(message)); }
+
+void NetMngr::AddReviewMessage(std::string_view json, std::optional<std::string> data) {
+  G_NetMngr->queue.AddMessage(json, std::move(data));
+}
+
+void NetMngr::ClearMessage() { G_NetMngr->queue.ClearMessage(); }
+
+void NetMngr::ReInit() {
+  if (G_NetMngr->connection) G_NetMngr->connection->CreateReceiveThread();
+}
 
 float NetMngr::GetLatency() {
   return G_NetMngr && G_NetMngr->connection ? G_NetMngr->connection->GetLatency() : 0;
@@ -55,15 +75,15 @@ void NetMngr::OnCreate() {
   connection = makeConnection ? makeConnection(queue) : MakeSocket(queue);
   G_NetMngr = this;
   Stage::Get().Persist(node);
-  connection->Connect();
+  connection->CreateReceiveThread();
 }
 
-void NetMngr::OnFixedStep() {
+void NetMngr::PostThread() {
   const std::optional<Message> message = queue.PostMessage();
   if (!message) return;
   if (message->hashtable.Is("m", kNetDown)) {
     Constants::socketConnected = false;
-    connection->Connect();
+    connection->CreateReceiveThread();
     onNetDown.Emit();
   } else if (message->hashtable.Is("m", kNetConnected)) {
     Constants::socketConnected = true;

@@ -21,8 +21,7 @@ class StreamDecoder {
   void Feed(std::string_view bytes);
 
  private:
-  void Decode(Frame frame);
-  void AddMessage(std::string_view json, std::string block);
+  void _receiveNetMessage(Frame frame);
 
   DataEncrypt& cipher;
   MessageControl& queue;

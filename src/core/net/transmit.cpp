@@ -10,6 +10,8 @@ void Transmit::AddEventListener(std::string_view route, Callback handler) {
   callbacks[std::string(route)] = std::move(handler);
 }
 
+void Transmit::RemoveEventListener(std::string_view route) { callbacks.erase(std::string(route)); }
+
 std::vector<std::string> Transmit::Routes() const {
   std::vector<std::string> routes;
   for (const auto& entry : callbacks) routes.push_back(entry.first);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/net/reply.h"
 
@@ -18,6 +19,7 @@ class Transmit {
 
   // Replaces the route's earlier handler.
   void AddEventListener(std::string_view route, Callback handler);
+  void RemoveEventListener(std::string_view route);
   std::vector<std::string> Routes() const;
   // A message for a route without a handler is dropped. A failure ends only its handler.
   void PostMsgControl(const Message& message);

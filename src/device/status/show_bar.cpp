@@ -24,11 +24,13 @@ bool Change(Value& field, Value value) {
 
 }  // namespace
 
+std::unique_ptr<ShowBar> ShowBar::instance;
+
 ShowBar::ShowBar() : color(DEFAULT_BACKGROUND_COLOR) { applyUIColors(); }
 
 ShowBar& ShowBar::Get() {
-  static ShowBar bar;
-  return bar;
+  if (!instance) instance.reset(new ShowBar);
+  return *instance;
 }
 
 void ShowBar::SetStatusBarState(States value) {

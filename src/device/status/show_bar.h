@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace quorvel {
 
@@ -16,6 +17,8 @@ class ShowBar {
   // ARGB.
   static uint32_t statusBarColor() { return Get().color; }
   static void SetStatusBarColor(uint32_t value);
+  // Forgets what the platform has been told, for a new one.
+  static void Reset() { instance.reset(); }
 
  private:
   ShowBar();
@@ -27,6 +30,8 @@ class ShowBar {
   void setSystemUiVisibility(uint32_t visibility);
   uint32_t WindowFlags() const;
   uint32_t Visibility() const;
+
+  static std::unique_ptr<ShowBar> instance;
 
   States state = States::Unknown;
   bool isDimmed = false;

@@ -13,10 +13,10 @@ constexpr float kNearBlack = 0.2f;
 
 // False when the root had been marked before.
 bool MarkFixed(const Ref<Node>& root) {
-  static std::vector<Ref<Node>> fixedRoots;
-  std::erase_if(fixedRoots, [](const Ref<Node>& old) { return !old; });
-  if (std::ranges::count(fixedRoots, root) > 0) return false;
-  fixedRoots.push_back(root);
+  static std::vector<Ref<Node>> FixedRoots;
+  std::erase_if(FixedRoots, [](const Ref<Node>& old) { return !old; });
+  if (std::ranges::count(FixedRoots, root) > 0) return false;
+  FixedRoots.push_back(root);
   return true;
 }
 
@@ -27,6 +27,10 @@ bool MayClipItsLine(const Ref<Label>& text) {
   const Ref<ContentFitter> fitter = text->node->Get<ContentFitter>();
   if (fitter && fitter->fitsHeight) return false;
   return text->node->Height() < kLeastLineHeight * static_cast<float>(style.size);
+}
+
+void PreventLineClip(const Ref<Label>& text) {
+  if (MayClipItsLine(text)) text->AllowOverflow();
 }
 
 void PadTextLeft(const Ref<Node>& text) {
@@ -53,8 +57,8 @@ void UiTextCompat::FixTextGhosting(const Ref<Label>& text) {
   if (!text) return;
   DestroyTextEffects(text);
   text->SetBold(false);
-  if (MayClipItsLine(text)) text->AllowOverflow();
-  StyleAsBanner(text);
+  PreventLineClip(text);
+  ApplyReadableContrast(text);
 }
 
 void UiTextCompat::FixInputField(const Ref<InputField>& field) {

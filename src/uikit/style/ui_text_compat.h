@@ -80,7 +80,8 @@ class UiTextCompat {
  private:
   static void FixButtonIfBlank(const Ref<Button>& button);
   static void FixLoginButton(const Ref<Button>& button);
-  static bool StyleAsBanner(const Ref<Label>& text);
+  // Darkens a label that lies on a hand-type banner; false for any other.
+  static bool ApplyReadableContrast(const Ref<Label>& text);
   static Ref<Image> ButtonImage(const Ref<Button>& button);
 };
 

@@ -16,6 +16,11 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
   return std::ranges::find(names, name) != names.end();
 }
 
+// Their captions are part of their pictures.
+bool IsSpriteTextButtonName(std::string_view name) {
+  return ContainsAny(name, {"savebtn", "sharebtn"});
+}
+
 bool LooksLikeCancelButton(std::string_view name, std::string_view spriteName = {}) {
   return ContainsAny(spriteName, {"取消", "关闭"}) ||
          IsOneOf(name, {"cancel", "close", "closebtn"}) ||
@@ -55,7 +60,7 @@ void SureCaption::Configure(const Attributes& attributes) { attributes.Read("sur
 void UiTextCompat::FixButtonIfBlank(const Ref<Button>& button) {
   if (!button) return;
   const std::string name = ToLower(button->node->Name());
-  if (ContainsAny(name, {"savebtn", "sharebtn"})) return;
+  if (IsSpriteTextButtonName(name)) return;
   const std::string parentName = ToLower(button->node->Parent()->Name());
   const Ref<Image> image = button->node->Get<Image>();
   const std::string spriteName = image && image->GetSprite() ? image->GetSprite().Name() : "";

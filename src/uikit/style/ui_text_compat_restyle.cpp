@@ -128,10 +128,10 @@ void UiTextCompat::StylePaixingLabel(const Ref<Label>& text) {
   if (!text) return;
   text->SetFontSize(std::max(text->FontSize(), kTableFontSize));
   MakePlainLine(text, FeltLabel, Align::Center);
-  if (!StyleAsBanner(text)) AddHairlineOutline(text);
+  if (!ApplyReadableContrast(text)) AddHairlineOutline(text);
 }
 
-bool UiTextCompat::StyleAsBanner(const Ref<Label>& text) {
+bool UiTextCompat::ApplyReadableContrast(const Ref<Label>& text) {
   const Ref<Image> behind = text->node->Parent()->Get<Image>();
   const Ref<Image> own = text->node->Get<Image>();
   if (!LooksLikePaixingBanner(behind) && !LooksLikePaixingBanner(own)) return false;

@@ -44,7 +44,7 @@ class CreateSocketTest : public testing::Test {
 
   void Attempt() {
     if (!connection) connection.emplace(options, queue);
-    connection->Connect();
+    connection->CreateReceiveThread();
   }
 
   void Connect() {
@@ -68,19 +68,27 @@ class CreateSocketTest : public testing::Test {
 
 TEST_F(CreateSocketTest, SendsOnlyOnceTheKeyHasComeAndKeepsItOverAReconnect) {
   Connect();
-  EXPECT_THROW(connection->Send("a/early", {}), MissingObject);
+  EXPECT_THROW(connection->_sendMsg("a/early", {}, ""), MissingObject);
   server.Send(KeyFrame() + Push("ready"));
   ASSERT_EQ(NextRoute(), "ready");
-  EXPECT_TRUE(connection->Send("c/getMyClub", {"1"}));
+  EXPECT_TRUE(connection->_sendMsg("c/getMyClub", {"1"}, ""));
   EXPECT_EQ(server.Receive().payload, "nRbHcivw0afqM7Q1FUMRleSatleoVQ7dV+uzDoAVCM8=");
 
   server.HangUp();
   ASSERT_EQ(NextRoute(), kNetDown);
-  EXPECT_FALSE(connection->Send("a/lost", {}));
+  EXPECT_FALSE(connection->_sendMsg("a/lost", {}, ""));
 
   Connect();
-  EXPECT_TRUE(connection->Send("c/getMyClub", {"1"}));
+  EXPECT_TRUE(connection->_sendMsg("c/getMyClub", {"1"}, ""));
   EXPECT_EQ(server.Receive().payload, "nRbHcivw0afqM7Q1FUMRleSatleoVQ7dV+uzDoAVCM8=");
+}
+
+TEST_F(CreateSocketTest, SendsAPlainTextWithItsTrailingBlock) {
+  Connect();
+  EXPECT_TRUE(connection->_sendString("plain", "block"));
+  const Frame frame = server.Receive();
+  EXPECT_EQ(frame.payload, "plain");
+  EXPECT_EQ(frame.block, "block");
 }
 
 TEST_F(CreateSocketTest, DecodesFramesSplitAtAnyByteAndSeveralInOneRead) {
@@ -171,7 +179,7 @@ TEST_F(CreateSocketTest, WritesLongRequestsWholeBetweenProbeAnswers) {
   options.writePatience = 20s;
   ConnectWithKey();
   const std::string text(6 << 20, 'x');
-  const std::jthread sender([&] { EXPECT_TRUE(connection->Send("a/long", {text})); });
+  const std::jthread sender([&] { EXPECT_TRUE(connection->_sendMsg("a/long", {text}, "")); });
 
   for (int probes = 0; probes < 20; ++probes) {
     server.Send(FrameBytes(FrameType::Heartbeat, "-"));
@@ -187,7 +195,7 @@ TEST_F(CreateSocketTest, WritesLongRequestsWholeBetweenProbeAnswers) {
 TEST_F(CreateSocketTest, DropsTheConnectionRatherThanLeaveHalfAFrame) {
   options.writePatience = 50ms;
   ConnectWithKey();
-  EXPECT_FALSE(connection->Send("a/long", {std::string(10 << 20, 'x')}));
+  EXPECT_FALSE(connection->_sendMsg("a/long", {std::string(10 << 20, 'x')}, ""));
   EXPECT_EQ(NextRoute(), kNetDown);
 }
 
@@ -196,7 +204,7 @@ TEST_F(CreateSocketTest, LogsNoSecret) {
   {
     const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
     ConnectWithKey();
-    connection->Send("a/QDLogin", {"7", "hunter22"});
+    connection->_sendMsg("a/QDLogin", {"7", "hunter22"}, "");
     server.Send(DataFrame("{hunter22}") + DataFrame(R"({"m":"in","a":{"password":"hunter22"}})"));
     ASSERT_EQ(NextRoute(), "in");
   }

@@ -47,6 +47,20 @@ TEST_F(NetMngrTest, DispatchesOneMessageAStepInOrder) {
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(g/answer ["3",10])"));
 }
 
+TEST_F(NetMngrTest, ClearedMessagesAndRemovedRoutesReachNoHandler) {
+  AddManager();
+  std::vector<std::string> heard;
+  NetMngr::AddListener("<n>", [&](const Reply& reply) { heard.push_back(reply.Text("byteData")); });
+  NetMngr::AddReviewMessage(R"({"m":"<n>"})", "cleared");
+  NetMngr::ClearMessage();
+  NetMngr::AddReviewMessage(R"({"m":"<n>"})", "heard");
+  NetMngr::AddReviewMessage(R"({"m":"<n>"})", "too late");
+  Step();
+  NetMngr::RemoveListener("<n>");
+  Step();
+  EXPECT_THAT(heard, ElementsAre("heard"));
+}
+
 TEST_F(NetMngrTest, FallsBackToTheSecondAddressAndReconnectsByItself) {
   NetMngr::makeConnection = nullptr;
   LoopbackServer peer;

@@ -18,6 +18,7 @@ class LogManager : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  // Hears the lines of every thread, each once.
   void Output(LogLevel level, std::string_view line);
 
   std::optional<LogWriter> logWriter;

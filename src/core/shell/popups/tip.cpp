@@ -20,7 +20,7 @@ void Tip::Show(std::string_view text) {
 }
 
 void Tip::showMsg(std::string_view text) {
-  tipText->SetText(text);
+  SetTipText(text);
   ShowTip(kFadeInSeconds);
 }
 
@@ -37,6 +37,13 @@ void Tip::HideTip(float seconds) {
   showing.Stop();
   fadeOut.Stop();
   fadeOut = tween::Fade(group, 0, seconds).OnComplete(this, [this] { SetActive(false); });
+}
+
+void Tip::SetTipText(std::string_view text) { tipText->SetText(text); }
+
+Routine Tip::Wait(float seconds) {
+  co_await Seconds(seconds);
+  HideTip(kFadeOutSeconds);
 }
 
 void Tip::OnCreate() {

@@ -16,6 +16,10 @@ class Tip : public Component {
   void showMsg(std::string_view text);
   void ShowTip(float seconds);
   void HideTip(float seconds);
+  // Only the label; nothing is shown.
+  void SetTipText(std::string_view text);
+  // For StartRoutine: fades the toast out after that long.
+  Routine Wait(float seconds);
 
   static inline Ref<Tip> _instance;
 
