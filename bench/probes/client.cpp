@@ -16,8 +16,9 @@ namespace quorvel {
 namespace {
 
 class NoConnection : public Connection {
-  void Connect() override {}
-  bool Send(std::string_view, const Arguments&) override { return true; }
+  void CreateReceiveThread() override {}
+  bool _sendString(std::string, std::string) override { return true; }
+  bool _sendMsg(std::string_view, const Arguments&, std::string) override { return true; }
   float GetLatency() const override { return 20; }
 };
 

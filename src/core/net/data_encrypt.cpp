@@ -75,10 +75,19 @@ void DataEncrypt::DecryptKeyVM(std::string_view scrambled) {
   key = std::move(bytes);
 }
 
-std::string DataEncrypt::RequireKey(const char* complaint) const {
+std::optional<std::string> DataEncrypt::GetKey() const {
   const std::lock_guard lock(mutex);
-  if (!key) throw MissingObject(complaint);
-  return *key;
+  return key;
+}
+
+void DataEncrypt::KeyReset() {
+  const std::lock_guard lock(mutex);
+  key.reset();
+}
+
+std::string DataEncrypt::RequireKey(const char* complaint) const {
+  if (std::optional<std::string> current = GetKey()) return *current;
+  throw MissingObject(complaint);
 }
 
 }  // namespace quorvel

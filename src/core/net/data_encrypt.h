@@ -22,6 +22,9 @@ class DataEncrypt {
   // Takes the key from the text of a session-key frame. Throws WireError and keeps the old key if
   // the text holds none.
   void DecryptKeyVM(std::string_view scrambled);
+  // None before the first key, and again after a reset.
+  std::optional<std::string> GetKey() const;
+  void KeyReset();
 
  private:
   std::string RequireKey(const char* complaint) const;
