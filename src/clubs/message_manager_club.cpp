@@ -13,6 +13,7 @@ void MessageManagerClub::AddListen() {
   ListenToClubScreen();
   ListenToDetail();
   ListenToMembers();
+  ListenToGifts();
   ListenToForms();
 }
 

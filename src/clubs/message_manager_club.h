@@ -17,14 +17,6 @@ class MessageManagerClub {
   static void ShowMessage(const Reply& reply);
   // Shows the text there after a second.
   static void Wait(std::string text);
-  // The common form of a handler: the reply goes to a method of one of the club screens.
-  template <class Screen>
-  static Transmit::Callback ToScreen(Ref<Screen> ClubManager::*screen,
-                                     void (Screen::*method)(const Reply&)) {
-    return [screen, method](const Reply& reply) {
-      (*(*ClubManager::clubManager.*screen).*method)(reply);
-    };
-  }
 
  private:
   // Registers handlers that run only while the club root exists.
@@ -35,6 +27,7 @@ class MessageManagerClub {
   static void ListenToClubScreen();
   static void ListenToDetail();
   static void ListenToMembers();
+  static void ListenToGifts();
   static void ListenToForms();
 };
 

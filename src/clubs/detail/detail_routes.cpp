@@ -1,6 +1,5 @@
 #include "clubs/detail/club_info_top_panel.h"
 #include "clubs/detail/diss_club_popup.h"
-#include "clubs/gifts/send_meber_diamond_top_panel.h"
 #include "clubs/lists/club_list_panel.h"
 #include "clubs/lists/my_club_panel.h"
 #include "clubs/message_manager_club.h"
@@ -32,30 +31,43 @@ void DelGongGaoCallBack(const Reply& reply) {
   ClubManager::SendForClub("c/getGongGao");
 }
 
+void GetClubInfoCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubInfoTopPanel->GetClubInfoCallBack(reply);
+}
+
+void GetCoinContentCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubInfoTopPanel->GetCoinContentCallBack(reply);
+}
+
+void GetDiamondContentCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubInfoTopPanel->GetDiamondContentCallBack(reply);
+}
+
+void SetSendCoinCallBack(const Reply& reply) { MessageManagerClub::ShowMessage(reply); }
+
+void SetSendDiamondCallBack(const Reply& reply) { MessageManagerClub::ShowMessage(reply); }
+
+// The switches already show the new state.
+void SetRefuseAndSelfCallBack(const Reply&) {}
+
+void GetErWeiMaCallBack(const Reply& reply) {
+  ClubManager::clubManager->erweimaPanel->GetErWeiMaCallBack(reply);
+}
+
 }  // namespace
 
 void MessageManagerClub::ListenToDetail() {
-  using Gifts = SendMeberDiamondTopPanel;
-  const auto toDetail = [](auto method) {
-    return ToScreen(&ClubManager::clubInfoTopPanel, method);
-  };
-  const auto toGifts = [](auto method) {
-    return ToScreen(&ClubManager::sendMeberDiamondTopPanel, method);
-  };
   const Route routes[] = {
-      {"c/getClubInfo", toDetail(&ClubInfoTopPanel::GetClubInfoCallBack)},
-      {"c/getCoinContent", toDetail(&ClubInfoTopPanel::GetCoinContentCallBack)},
-      {"c/getDiamondContent", toDetail(&ClubInfoTopPanel::GetDiamondContentCallBack)},
-      {"c/setSendCoin", ShowMessage},
-      {"c/setSendDiamond", ShowMessage},
-      {"c/setRefuseAndSelf", [](const Reply&) {}},  // the switches already show the new state
+      {"c/getClubInfo", GetClubInfoCallBack},
+      {"c/getCoinContent", GetCoinContentCallBack},
+      {"c/getDiamondContent", GetDiamondContentCallBack},
+      {"c/setSendCoin", SetSendCoinCallBack},
+      {"c/setSendDiamond", SetSendDiamondCallBack},
+      {"c/setRefuseAndSelf", SetRefuseAndSelfCallBack},
       {"c/delGongGao", DelGongGaoCallBack},
       {"c/dissClub", DissClubCallBack},
       {"c/quitClub", QuitClubCallBack},
-      {"c/getErWeiMa", ToScreen(&ClubManager::erweimaPanel, &erweimaTopPanel::GetErWeiMaCallBack)},
-      {"c/getPlayerDiamondInfo", toGifts(&Gifts::GetMeberDiamondTopCallBack)},
-      {"c/sendToPlayerDiamond", toGifts(&Gifts::SendToCallBack)},
-      {"c/getPlayerDiamondrecord", toGifts(&Gifts::GetRedcordInfoCallback)},
+      {"c/getErWeiMa", GetErWeiMaCallBack},
   };
   Listen(routes);
 }

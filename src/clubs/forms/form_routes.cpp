@@ -32,21 +32,30 @@ void UpdateClubCallBack(const Reply& reply) {
   ClubManager::clubManager->clubUpdateTopPanel->UpdateClubCallBack(reply.Text("success"));
 }
 
+void GetDiamondCostCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubCreateTopPanel->GetDiamondCost(reply);
+}
+
+void FixClubInfoCallBack(const Reply& reply) { MessageManagerClub::ShowMessage(reply); }
+
+void GetWelcomeWordCallBack(const Reply& reply) {
+  ClubManager::clubManager->welcomeMemberTopPanel->GetWelcomeCallBack(reply);
+}
+
+void SetWelcomeWordCallBack(const Reply& reply) { MessageManagerClub::ShowMessage(reply); }
+
+void GetUpdateCostCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubUpdateTopPanel->GetUpdateCostCallBack(reply);
+}
+
 }  // namespace
 
 void MessageManagerClub::ListenToForms() {
   const Route routes[] = {
-      {"c/setClubTag", SetClubTagCallBack},
-      {"c/getDiamondCost",
-       ToScreen(&ClubManager::clubCreateTopPanel, &ClubCreateTopPanel::GetDiamondCost)},
-      {"c/createClub", CreateClubCallBack},
-      {"c/fixClubInfo", ShowMessage},
-      {"c/setGongGao", SetGongGaoCallBack},
-      {"c/getWelcome",
-       ToScreen(&ClubManager::welcomeMemberTopPanel, &WelcomeMemberTopPanel::GetWelcomeCallBack)},
-      {"c/setWelcomeWord", ShowMessage},
-      {"c/getUpdateCost",
-       ToScreen(&ClubManager::clubUpdateTopPanel, &ClubUpdateTopPanel::GetUpdateCostCallBack)},
+      {"c/setClubTag", SetClubTagCallBack},         {"c/getDiamondCost", GetDiamondCostCallBack},
+      {"c/createClub", CreateClubCallBack},         {"c/fixClubInfo", FixClubInfoCallBack},
+      {"c/setGongGao", SetGongGaoCallBack},         {"c/getWelcome", GetWelcomeWordCallBack},
+      {"c/setWelcomeWord", SetWelcomeWordCallBack}, {"c/getUpdateCost", GetUpdateCostCallBack},
       {"c/updateClub", UpdateClubCallBack},
   };
   Listen(routes);

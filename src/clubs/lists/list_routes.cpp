@@ -3,15 +3,30 @@
 #include "clubs/message_manager_club.h"
 
 namespace quorvel {
+namespace {
+
+void GetMyClubCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubListPanel->GetMyClubCallBack(reply);
+}
+
+void GetHotClubCallBack(const Reply& reply) {
+  ClubManager::clubManager->hotClubTopPanel->GetHotClubCallBack(reply);
+}
+
+void GetclubCallBack(const Reply& reply) {
+  ClubManager::clubManager->hotClubTopPanel->GetHotClubCallBack(reply);
+}
+
+void JoinClubCallBack(const Reply& reply) { MessageManagerClub::ShowMessage(reply); }
+
+}  // namespace
 
 void MessageManagerClub::ListenToLists() {
-  const auto toHotClubs =
-      ToScreen(&ClubManager::hotClubTopPanel, &HotClubTopPanel::GetHotClubCallBack);
   const Route routes[] = {
-      {"c/getMyClub", ToScreen(&ClubManager::clubListPanel, &ClubListPanel::GetMyClubCallBack)},
-      {"c/getHotClub", toHotClubs},
-      {"c/getClub", toHotClubs},
-      {"c/joinClub", ShowMessage},
+      {"c/getMyClub", GetMyClubCallBack},
+      {"c/getHotClub", GetHotClubCallBack},
+      {"c/getClub", GetclubCallBack},
+      {"c/joinClub", JoinClubCallBack},
   };
   Listen(routes);
 }

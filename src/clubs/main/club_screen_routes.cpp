@@ -2,15 +2,37 @@
 #include "clubs/message_manager_club.h"
 
 namespace quorvel {
+namespace {
+
+void GetGongGaoCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubPanel->GetGongGaoCallBack(reply);
+}
+
+void GetClubMatchCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubPanel->GetMatchCallBack(reply);
+}
+
+void GetClubRecordCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubPanel->GetClubRecordCallBack(reply);
+}
+
+void GetClubRevenueCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubPanel->ShowRevenue(reply);
+}
+
+void GetClubRevenueDetailCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubPanel->ShowRevenueDetail(reply);
+}
+
+}  // namespace
 
 void MessageManagerClub::ListenToClubScreen() {
-  const auto to = [](auto method) { return ToScreen(&ClubManager::clubPanel, method); };
   const Route routes[] = {
-      {"c/getGongGao", to(&ClubPanel::GetGongGaoCallBack)},
-      {"c/getMatch", to(&ClubPanel::GetMatchCallBack)},
-      {"c/getClubRecord", to(&ClubPanel::GetClubRecordCallBack)},
-      {"c/getClubRevenue", to(&ClubPanel::ShowRevenue)},
-      {"c/getClubRevenueDetail", to(&ClubPanel::ShowRevenueDetail)},
+      {"c/getGongGao", GetGongGaoCallBack},
+      {"c/getMatch", GetClubMatchCallBack},
+      {"c/getClubRecord", GetClubRecordCallBack},
+      {"c/getClubRevenue", GetClubRevenueCallBack},
+      {"c/getClubRevenueDetail", GetClubRevenueDetailCallBack},
   };
   Listen(routes);
 }

@@ -18,24 +18,34 @@ void SetManagerCallBack(const Reply& reply) {
   ClubManager::SendForClub("c/getManager");
 }
 
+void ManagerFindCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubMemberTopPanel->ManagerFindCallBack(reply);
+}
+
+void SelectFindCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubMemberTopPanel->ManagerFindCallBack(reply);
+}
+
+void MemberFindCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubMember2TopPanel->MemberFindCallBack(reply);
+}
+
+void MemberInfoCallBack(const Reply& reply) {
+  ClubManager::clubManager->clubMemberInfoTopPanel->MemberInfoCallBack(reply);
+}
+
+void GetManagerCallBack(const Reply& reply) {
+  ClubManager::clubManager->setClubManagerTopPanel->GetManagerCallBack(reply);
+}
+
 }  // namespace
 
 void MessageManagerClub::ListenToMembers() {
-  const auto toManagedList =
-      ToScreen(&ClubManager::clubMemberTopPanel, &ClubMemberTopPanel::ManagerFindCallBack);
-  const auto toPlainList =
-      ToScreen(&ClubManager::clubMember2TopPanel, &ClubMember2TopPanel::MemberFindCallBack);
   const Route routes[] = {
-      {"c/managerFindAll", toManagedList},
-      {"c/managerFind", toManagedList},
-      {"c/selectFind", toManagedList},
-      {"c/memberFindAll", toPlainList},
-      {"c/memberFind", toPlainList},
-      {"c/memberInfo",
-       ToScreen(&ClubManager::clubMemberInfoTopPanel, &ClubMemberInfoTopPanel::MemberInfoCallBack)},
-      {"c/delMember", DelMemberCallBack},
-      {"c/getManager",
-       ToScreen(&ClubManager::setClubManagerTopPanel, &SetClubManagerTopPanel::GetManagerCallBack)},
+      {"c/managerFindAll", ManagerFindCallBack}, {"c/managerFind", ManagerFindCallBack},
+      {"c/selectFind", SelectFindCallBack},      {"c/memberFindAll", MemberFindCallBack},
+      {"c/memberFind", MemberFindCallBack},      {"c/memberInfo", MemberInfoCallBack},
+      {"c/delMember", DelMemberCallBack},        {"c/getManager", GetManagerCallBack},
       {"c/setManager", SetManagerCallBack},
   };
   Listen(routes);
