@@ -53,7 +53,7 @@ TEST_F(AdminTest, ARefusedPauseLeavesTheTableRunning) {
   EXPECT_THAT(SentBy("暂停牌局"), ElementsAre(R"(g/stopNextGame ["0"])"));
 }
 
-TEST_F(AdminTest, TheSettingsFormSavesOnlyOnceFilledAndKeepsTheThinkTime) {
+TEST_F(AdminTest, TheSettingsFormSavesOnlyOnceFilledAndKeepsWhatIsUntouched) {
   StaticData::littlemangs = {"5", "10"};
   StaticData::noteBeforeTip = {"0|1", "0|2|5"};
   OpenMatchInfo(R"({"success":"1","thinkTime":"30"})");
@@ -78,6 +78,11 @@ TEST_F(AdminTest, TheSettingsFormSavesOnlyOnceFilledAndKeepsTheThinkTime) {
   Slide("/playerTimeTog/Silder", 1);
   EXPECT_FALSE(TouchMove::Instance()->isRun);
   EXPECT_THAT(SentBy("保存"), ElementsAre(R"(g/setRoundDetail [3,6,"0.5",5,1,0,12])"));
+
+  // An ante that is not on offer stays too.
+  Receive("g/QDGetPaiJuInfo", R"({"min":"1","max":"2","qian":"3"})");
+  EXPECT_THAT(VisibleTexts("/NoteBefore/Tip"), ElementsAre("0", "2", "3", "5"));
+  EXPECT_THAT(SentBy("保存"), ElementsAre(R"(g/setRoundDetail [1,2,"0",3,0,0,30])"));
 }
 
 TEST_F(AdminTest, StatisticsOpenBlankAndOfferManagingOnlyWhereAllowed) {
@@ -92,6 +97,14 @@ TEST_F(AdminTest, StatisticsOpenBlankAndOfferManagingOnlyWhereAllowed) {
   Receive("g/getRoomUserDetails",
           R"({"success":"1","id":"7","nickname":"老周","inPoolRate":"0.29","again":"n/a"})");
   EXPECT_THAT(VisibleTexts("/PlayerInfoPopup"), testing::IsSupersetOf({"29%", "n/a", "管理"}));
+
+  // A ban that was set meanwhile is not lifted by managing the player once more.
+  Receive("g/getRoomUserList", R"({"success":"1","userList":[{"userId":"7","forbidSit":"1"},
+                                                             {"userId":"9","forbidEntry":"1"}]})");
+  Tap("管理");
+  EXPECT_THAT(SentBy("确定"), ElementsAre("g/managerUser [7,1,0]", "g/getRoomUserList []"));
+  Tap("/PlayerManageListPopup/CloseBtn");
+  Wait(0.4);
 
   Tap("关闭");
   Wait(0.4);

@@ -1,5 +1,6 @@
 #include "core/net/reply.h"
 #include "core/shell/input/touch_move.h"
+#include "core/shell/static_function.h"
 #include "table_features/features_test.h"
 #include "table_features/insurance/insurance_rules.h"
 
@@ -219,6 +220,13 @@ TEST_F(InsurancePanelTest, AnOldOfferAndAnOldMirrorDoNotReachTheNextPanel) {
   Receive("g/QDGetInsuranceInitData", Offer());
   Wait(0.05);
   EXPECT_TRUE(Sees("反超牌2/2"));
+
+  // Nor does the mirror follow the user to the next table.
+  EnterTable();
+  EXPECT_FALSE(StaticFunction::_instance->isSync);
+  ReceiveChoice("-2", "55");
+  EnterTable();
+  EXPECT_FALSE(StaticFunction::_instance->data);
 }
 
 TEST_F(InsurancePanelTest, AnOmahaOfferShowsFourCardsAHandAndEachOutOnce) {
@@ -249,6 +257,10 @@ TEST_F(InsurancePanelTest, TheTutorialShowsUntilSeenAndOnRequest) {
   EXPECT_THROW(Tap("/BuyBtn"), DriverError);
   Tap("下一步");
   Shot("table_features/insurance_guide");
+  const Ref<Node> guide = Locate("/InsuranceGuide/Card");
+  for (const char* button : {"Skip", "Next"}) {
+    EXPECT_LT(guide->Child(button)->CanvasPosition().y, guide->CanvasRect().Center().y) << button;
+  }
   Tap("下一步");
   Tap("下一步");
   EXPECT_TRUE(Locate("/Highlight")

@@ -74,7 +74,9 @@ TEST_F(HandReviewTest, OnlyEntertainmentRoomsOfferTheReviewAfterAHand) {
   EXPECT_THAT(VisibleTexts("/HandPaiPuEntry"),
               ElementsAre("本手结束，可看牌谱", "关闭", "查看牌谱"));
   Shot("table_features/hand_over_bar");
+  EXPECT_FALSE(Sees("趣味猜手"));
   Wait(4);
+  EXPECT_TRUE(Sees("趣味猜手"));
   EXPECT_FALSE(Sees("查看牌谱"));
 
   Receive("<smallRoundEnd>");
@@ -85,6 +87,12 @@ TEST_F(HandReviewTest, OnlyEntertainmentRoomsOfferTheReviewAfterAHand) {
   EXPECT_THAT(SentBy("查看牌谱"), ElementsAre("g/roundReview [1,0]"));
   Receive("<smallRoundEnd>");
   EXPECT_FALSE(Sees("查看牌谱"));
+
+  // The bar may go with its table.
+  Tap("/GameReviewPanel/cancelBtn");
+  Receive("<smallRoundEnd>");
+  EnterTable();
+  EXPECT_TRUE(Sees("趣味猜手"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SidePanelsTest : public FeaturesTest {
                                         SidePlaneDirection::RIGHT, OtherPanel::kWidth);
     EXPECT_THAT(server.TakeSent(), ElementsAre("g/getMyInfo []"));
     Receive("g/getMyInfo",
-            fmt::format(R"({{"url":"","curCoin":"3860","isManager":"{}"}})", isManager));
+            fmt::format(R"({{"url":"sys_head_03","curCoin":"3860","isManager":"{}"}})", isManager));
     Wait(0.5);
   }
 };

@@ -1,4 +1,3 @@
-#include "core/shell/popups/popup_common.h"
 #include "table/game_ui_manager.h"
 #include "table/routes/table_routes.h"
 #include "table_features/admin/manager_set_popup.h"
@@ -16,11 +15,26 @@ using table_reply::ShowToast;
 
 // A success goes to that popup, if the user is still at a table; anything else shows its message.
 template <class Popup>
-Transmit::Callback OnSuccess(Ref<Popup> GameUIManager::*popup, void (Popup::*take)(const Reply&)) {
-  return [popup, take](const Reply& reply) {
-    if (!reply.Succeeded()) return PopupCommon::ShowReply(reply);
-    if (const auto screen = GameUIManager::GetSingleton()) (*(*screen.*popup).*take)(reply);
-  };
+void Deliver(const Reply& reply, Ref<Popup> GameUIManager::*popup,
+             void (Popup::*take)(const Reply&)) {
+  if (!reply.Succeeded()) return ShowDialog(reply);
+  if (const auto screen = GameUIManager::GetSingleton()) (*(*screen.*popup).*take)(reply);
+}
+
+void OngetRoundDetail(const Reply& reply) {
+  Deliver(reply, &GameUIManager::matchInfoPopup, &MatchInfoPopup::SetData);
+}
+
+void OnsetRoundDetail(const Reply& reply) {
+  Deliver(reply, &GameUIManager::managerSetPopup, &ManagerSetPopup::Finished);
+}
+
+void OngetRoomUserList(const Reply& reply) {
+  Deliver(reply, &GameUIManager::playerManageListPopup, &PlayerManageListPopup::SetData);
+}
+
+void OngetRoomUserDetails(const Reply& reply) {
+  Deliver(reply, &GameUIManager::playerInfoPopup, &PlayerInfoPopup::SetData);
 }
 
 void OnGetPaiJuInfo(const Reply& reply) {
@@ -45,18 +59,16 @@ void OngetMyInfo(const Reply& reply) {
 }  // namespace
 
 std::vector<Route> AdminRoutes() {
-  using Screen = GameUIManager;
   return {
-      {"g/getRoundDetail", OnSuccess(&Screen::matchInfoPopup, &MatchInfoPopup::SetData)},
+      {"g/getRoundDetail", OngetRoundDetail},
       {"g/stopNextGame", OnstopNextGame},
       {"<stopNextGame>", ShowDialog},
       {"g/QDDissolvePaiJu", OnDissolvePaiJu},
       {"<DissolvePaiJu>", ShowToast},
       {"g/QDGetPaiJuInfo", OnGetPaiJuInfo},
-      {"g/setRoundDetail", OnSuccess(&Screen::managerSetPopup, &ManagerSetPopup::Finished)},
-      {"g/getRoomUserList",
-       OnSuccess(&Screen::playerManageListPopup, &PlayerManageListPopup::SetData)},
-      {"g/getRoomUserDetails", OnSuccess(&Screen::playerInfoPopup, &PlayerInfoPopup::SetData)},
+      {"g/setRoundDetail", OnsetRoundDetail},
+      {"g/getRoomUserList", OngetRoomUserList},
+      {"g/getRoomUserDetails", OngetRoomUserDetails},
       {"g/managerUser", ShowDialog},
       {"g/getMyInfo", OngetMyInfo},
   };

@@ -1,6 +1,7 @@
 #include "table_features/admin/manager_set_popup.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
@@ -30,23 +31,28 @@ std::string CostText(int halfHours, const std::string& price) {
   return NumberText(static_cast<float>(halfHours) * ParseFloat(price).value_or(0));
 }
 
-// Those of the first level, for a small blind that is not on offer.
-std::vector<int> AntesFor(int smallBlind) {
-  const BlindLevels levels = BlindLevels::Parse(StaticData::littlemangs, StaticData::noteBeforeTip)
-                                 .value_or(BlindLevels());
+// The first level, for a small blind that is not on offer.
+int getLittleMangsIndex(const BlindLevels& levels, int smallBlind) {
   for (int level = 0; level < levels.Count(); ++level) {
-    if (levels.SmallBlind(level) == smallBlind) return levels.Antes(level);
+    if (levels.SmallBlind(level) == smallBlind) return level;
   }
-  return levels.Antes(0);
+  return 0;
 }
 
-// Gives the slider a step for each value, and moves it to the chosen one or else to the first.
-void Offer(const Ref<Slider>& slider, const std::vector<int>& values, std::optional<int> chosen,
-           std::string_view unit = {}) {
+// Gives the slider a step for each value, moves it to the table's own, and returns the steps. An
+// unusual value gets a step of its own, so that saving another setting need not change it.
+std::vector<int> Offer(const Ref<Slider>& slider, std::span<const int> usual,
+                       std::optional<int> current, std::string_view unit = {}) {
+  std::vector<int> values(usual.begin(), usual.end());
+  auto step = current >= 0 ? std::ranges::find(values, *current) : values.begin();
+  if (step == values.end()) {
+    const auto next = std::ranges::find_if(values, [&](int value) { return value > *current; });
+    step = values.insert(next, *current);
+  }
   slider->node->Get<SliderBar>()->resetPoint(static_cast<int>(values.size()) - 1);
   slider->Child<StepLabels>("../Tip")->SetNumbers(values, unit);
-  const auto found = std::find(values.begin(), values.end(), chosen);
-  slider->SetValue(found == values.end() ? 0 : static_cast<double>(found - values.begin()));
+  slider->SetValue(static_cast<double>(step - values.begin()));
+  return values;
 }
 
 }  // namespace
@@ -93,24 +99,20 @@ void ManagerSetPopup::GetFinished(const Reply& settings) {
   Straddle->SetOn(settings.Int("straddle") == 1);
   GameTimeTogSlider->SetValue(0);
   ShowDiamonds();
-  OfferAntes(settings.Int("qian"));
-  OfferThinkTimes();
+  initTip(settings.Int("qian"));
   Save->SetInteractable(true);
 }
 
-void ManagerSetPopup::OfferAntes(std::optional<int> current) {
-  antes = AntesFor(GameManager::GetSingleton()->roomXiaoMang);
-  Offer(qianZhuSlider, antes, current);
-}
+// The steps of the two sliders that depend on the table.
+void ManagerSetPopup::initTip(std::optional<int> ante) {
+  const BlindLevels levels = BlindLevels::Parse(StaticData::littlemangs, StaticData::noteBeforeTip)
+                                 .value_or(BlindLevels());
+  const int level = getLittleMangsIndex(levels, GameManager::GetSingleton()->roomXiaoMang);
+  antes = Offer(qianZhuSlider, levels.Antes(level), ante);
 
-// An unusual think time gets a step of its own, so that saving need not change it.
-void ManagerSetPopup::OfferThinkTimes() {
   const Ref<MatchInfoPopup> match = GameUIManager::GetSingleton()->matchInfoPopup;
-  const int current = match->ThinkSeconds().value_or(RoomRules().thinkTime);
-  thinkTimes.assign(RoomRules::kThinkSeconds.begin(), RoomRules::kThinkSeconds.end());
-  const auto place = std::ranges::lower_bound(thinkTimes, current);
-  if (place == thinkTimes.end() || *place != current) thinkTimes.insert(place, current);
-  Offer(playerTimeSlider, thinkTimes, current, "s");
+  thinkTimes = Offer(playerTimeSlider, RoomRules::kThinkSeconds,
+                     match->ThinkSeconds().value_or(RoomRules().thinkTime), "s");
 }
 
 void ManagerSetPopup::SetData(std::string_view price) {

@@ -26,8 +26,7 @@ class ManagerSetPopup : public BasePopup {
  private:
   void OnCreate() override;
   void OnFrame() override;
-  void OfferAntes(std::optional<int> current);
-  void OfferThinkTimes();
+  void initTip(std::optional<int> ante);
   void ShowDiamonds();
   void SendSettings();
 

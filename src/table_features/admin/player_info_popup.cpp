@@ -51,7 +51,8 @@ void PlayerInfoPopup::ShowView(std::string_view userId) {
 }
 
 void PlayerInfoPopup::SetData(const Reply& player) {
-  data = player;
+  id = player.TextOr("id");
+  ReadFlags(player);
   ShowPicture(Child<SpriteGraphic>("PlayerHead"), player.TextOr("headUrl"));
   Child<Label>("name")->SetText(player.TextOr("nickname"));
   Child<Label>("State")->SetText(player.IsNull() ? "" : PlayerStateText(player.Is("State", "1")));
@@ -59,13 +60,21 @@ void PlayerInfoPopup::SetData(const Reply& player) {
   for (const Statistic& statistic : kStatistics) {
     figures->Child<Label>(statistic.path)->SetText(FigureText(player, statistic));
   }
-  const bool isAnother = player.Has("id") && !player.Is("id", StaticData::ID);
+  const bool isAnother = !id.empty() && id != StaticData::ID;
   Child("playerManageBtn")->SetActive(isAnother && !player.Is("canShowManageBtn", "0"));
 }
 
+void PlayerInfoPopup::TakeFlags(const Reply& user) {
+  if (user.Is("userId", id)) ReadFlags(user);
+}
+
+void PlayerInfoPopup::ReadFlags(const Reply& user) {
+  noSit = user.Int("forbidSit") == 1;
+  noEnter = user.Int("forbidEntry") == 1;
+}
+
 void PlayerInfoPopup::Manage() {
-  GameUIManager::GetSingleton()->playerManagePopup->ShowView(
-      data.Int("forbidSit") == 1, data.Int("forbidEntry") == 1, data.Text("id"));
+  GameUIManager::GetSingleton()->playerManagePopup->ShowView(noSit, noEnter, id);
 }
 
 }  // namespace quorvel

@@ -14,12 +14,17 @@ class PlayerInfoPopup : public BasePopup {
   // It opens blank, and the reply fills it.
   void ShowView(std::string_view userId);
   void SetData(const Reply& player);
+  // The popup stays open while its player is managed, so the fresh list brings the flags.
+  void TakeFlags(const Reply& user);
 
  private:
   void OnCreate() override;
+  void ReadFlags(const Reply& user);
   void Manage();
 
-  Reply data;  // null while it is blank
+  std::string id;
+  bool noSit = false;
+  bool noEnter = false;
 };
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
+#include "table_features/admin/player_info_popup.h"
 #include "table_features/admin/player_manage_popup.h"
 
 namespace quorvel {
@@ -60,6 +61,7 @@ void PlayerManageListPopup::SetData(const Reply& reply) {
   rows->DestroyChildren();
   for (const Reply& user : reply.ListOrEmpty("userList")) {
     Instantiate("table_features/admin/player_item", rows)->Add<playerItem>()->SetData(user);
+    GameUIManager::GetSingleton()->playerInfoPopup->TakeFlags(user);
   }
   Child("Empty")->SetActive(rows->ChildCount() == 0);
 }

@@ -66,16 +66,23 @@ void GuessHandPopup::GuessHandInfoCallBack(const Reply& reply) {
   }
 }
 
-void GuessHandPopup::PlaceBet() {
-  const auto isSelected = [](const Ref<BetItem>& item) { return item->IsSelected(); };
-  const auto hand = std::ranges::find_if(betItems, isSelected);
-  if (hand == betItems.end()) return Tip::Show("请先选一种手牌");
-  const auto stake = std::ranges::find_if(chooseCoinItems, isSelected);
-  if (stake == chooseCoinItems.end()) return Tip::Show("请先选参与额度");
+GuessHandPopup::Bet GuessHandPopup::GetBet() const {
+  Bet bet;
+  for (int hand = 0; hand < std::ssize(betItems); ++hand) {
+    if (betItems[hand]->IsSelected()) bet.betNum = static_cast<GuessHandClass>(hand);
+  }
+  for (const Ref<BetItem>& stake : chooseCoinItems) {
+    if (stake->IsSelected()) bet.curCoin = ParseInt(stake->t->Text()).value_or(0);
+  }
+  return bet;
+}
 
-  const auto betNum = hand - betItems.begin();
-  const int64_t curCoin = ParseInt((*stake)->t->Text()).value_or(0);
-  NetMngr::Send("g/guessBet", {betNum, curCoin * GameManager::GetSingleton()->roomXiaoMang});
+void GuessHandPopup::PlaceBet() {
+  const auto [betNum, curCoin] = GetBet();
+  if (!betNum) return Tip::Show("请先选一种手牌");
+  if (!curCoin) return Tip::Show("请先选参与额度");
+  const int64_t smallBlind = GameManager::GetSingleton()->roomXiaoMang;
+  NetMngr::Send("g/guessBet", {static_cast<int>(*betNum), *curCoin * smallBlind});
 }
 
 void GuessHandPopup::GuessBetCallBack(const Reply& reply) {

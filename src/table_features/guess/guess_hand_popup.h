@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/net/reply.h"
@@ -9,6 +10,9 @@ namespace quorvel {
 
 class BetItem;
 class Toggle;
+
+// What one can bet on, numbered as the server does.
+enum class GuessHandClass { PairOfAces, AnAce, AnyPair, SuitedConnectors, NoAceNoKing };
 
 // The side bet on the kind of the next hole cards. It shows and hides without an animation, and
 // keeps its choices meanwhile.
@@ -26,13 +30,18 @@ class GuessHandPopup : public BasePopup {
 
  private:
   using Group = std::vector<Ref<BetItem>>;
+  struct Bet {
+    std::optional<GuessHandClass> betNum;
+    std::optional<int> curCoin;  // in small blinds
+  };
 
   void OnCreate() override;
   Group BindGroup(std::string_view path);
+  Bet GetBet() const;
   void PlaceBet();
   void ClearChoices();
 
-  Group betItems;         // the classes of hands, in the server's order
+  Group betItems;         // one for each GuessHandClass
   Group chooseCoinItems;  // the stakes
   Ref<Toggle> autoTog;
 };

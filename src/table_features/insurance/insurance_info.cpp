@@ -14,7 +14,7 @@
 namespace quorvel {
 namespace {
 
-constexpr double kBriefSeconds = 2;
+constexpr int kBriefSeconds = 2;
 
 std::string Figure(const Reply& push, std::string_view key) { return EscapeMarkup(push.Text(key)); }
 
@@ -39,13 +39,13 @@ void InsuranceInfo::OnFrame() {
 
 void InsuranceInfo::HideView(Callback<> onComplete) {
   isStart = false;
-  wait.Stop();
+  hiding.Stop();
   if (IsOpen() && IsAnimating()) SetActive(false);
   BasePopup::HideView(std::move(onComplete));
 }
 
 void InsuranceInfo::BeginNotice(bool isCountdown) {
-  wait.Stop();
+  hiding.Stop();
   isStart = isCountdown;
   openBtn->SetActive(isCountdown);
   FinishHiding();
@@ -92,7 +92,11 @@ void InsuranceInfo::ShowPlayer(const Reply& player) {
 void InsuranceInfo::ShowBriefly(std::string_view text) {
   message->SetText(text);
   BeginNotice(false);
-  wait = After(kBriefSeconds, [this] { HideView(); });
+  wait(kBriefSeconds);
+}
+
+void InsuranceInfo::wait(int seconds) {
+  hiding = After(seconds, [this] { HideView(); });
 }
 
 void InsuranceInfo::ShowSecondsLeft() {

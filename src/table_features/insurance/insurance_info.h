@@ -33,6 +33,7 @@ class InsuranceInfo : public BasePopup {
   void BeginNotice(bool isCountdown);
   void ShowPlayer(const Reply& player);
   void ShowBriefly(std::string_view text);
+  void wait(int seconds);  // then hides
   void ShowSecondsLeft();
   void OpenMirror();
 
@@ -41,7 +42,7 @@ class InsuranceInfo : public BasePopup {
   Ref<Label> playerName;
   Ref<Label> message;
   bool isStart = false;  // the countdown runs
-  Job wait;              // until a brief notice closes
+  Job hiding;            // until a brief notice closes
 };
 
 }  // namespace quorvel

@@ -37,8 +37,10 @@ void OnGetBaoBenDengLi(const Reply& reply) {
   reply.Succeeded() ? Panel()->ShowPricing(reply) : ShowToast(reply);
 }
 
-// The answer to buying and to giving up.
-void OnDecision(const Reply& reply) { reply.Succeeded() ? Panel()->Close() : ShowToast(reply); }
+void OnBuyInsurance(const Reply& reply) { reply.Succeeded() ? Panel()->Close() : ShowToast(reply); }
+
+// Giving up ends the offer as buying does.
+void OnCancelInsurance(const Reply& reply) { OnBuyInsurance(reply); }
 
 void OnBuyInsuranceAddTime(const Reply& reply) {
   ShowToast(reply);
@@ -111,8 +113,8 @@ std::vector<Route> InsuranceRoutes() {
   return {
       {"<Insurance>", OnGetInsuranceData},
       {"g/QDGetBaoBenDengLi", OnGetBaoBenDengLi},
-      {"g/QDBuyInsurance", OnDecision},
-      {"g/QDCancelInsurance", OnDecision},
+      {"g/QDBuyInsurance", OnBuyInsurance},
+      {"g/QDCancelInsurance", OnCancelInsurance},
       {"g/QDBuyInsuranceAddTime", OnBuyInsuranceAddTime},
       {"g/QDGetInsuranceTimeDiamond", OnGetInsuranceTimeDiamond},
       {"g/QDSyncInsurance", OnSyncInsurance},

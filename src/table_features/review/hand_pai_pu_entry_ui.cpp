@@ -24,7 +24,18 @@ void MakeButton(const Ref<Node>& bar, const char* name, const char* caption, flo
       .AsButton(caption, 24, UiTextCompat::DialogSureLabel, color, kRadius);
 }
 
+// They lie where the bar does, and would show through it and beside it.
+void ShowSideBetButtons(const Ref<Node>& table, bool shown) {
+  for (const char* path : {"Controlbtns/guessBtn", "Controlbtns/guessCard"}) {
+    if (const Ref<Node> button = table->Find(path)) button->SetActive(shown);
+  }
+}
+
 }  // namespace
+
+void HandPaiPuEntryUi::OnCreate() { ShowSideBetButtons(node->Parent(), false); }
+
+void HandPaiPuEntryUi::OnDestroy() { ShowSideBetButtons(node->Parent(), true); }
 
 void HandPaiPuEntryUi::Show(const Ref<Node>& parent, std::string_view tip) {
   if (!parent) return;
@@ -42,7 +53,7 @@ void HandPaiPuEntryUi::Hide(const Ref<Node>& parent) {
 void HandPaiPuEntryUi::Build(std::string_view tip) {
   Place(node).At({0.5f, 0}, {0, 28}, {640, 120}).AsImage(kGround, kRadius);
   quorvel::Build(node, "Tip")
-      .Stretch({24, 8, 280, 8})
+      .Stretch({24, 8, 320, 8})
       .AsLabel(tip, 22, kWhite, Align::Left)
       ->SetWide(WideText::Wrap);
   MakeButton(node, "Close", "关闭", -72, 120, kCloseColor);

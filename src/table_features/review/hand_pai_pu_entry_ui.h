@@ -12,6 +12,8 @@ class HandPaiPuEntryUi : public Component {
   static void Hide(const Ref<Node>& parent);
 
  private:
+  void OnCreate() override;
+  void OnDestroy() override;
   void Build(std::string_view tip);
   void OpenReview();
 };

@@ -13,7 +13,9 @@
 namespace quorvel {
 namespace {
 
-constexpr const char* kDefaultQrPath = "/v1/create-qr-code/?size=280x280&margin=8&data={data}";
+std::string DefaultQrApi() {
+  return Settings::Current().QrOrigin() + "/v1/create-qr-code/?size=280x280&margin=8&data={data}";
+}
 
 // In one pass, so that a value is never searched for placeholders.
 std::string FillTemplate(std::string_view rest, const Invitation& room) {
@@ -45,8 +47,7 @@ std::string InvitationLink(const Invitation& room) {
 
 std::string QrPictureUrl(std::string_view payload) {
   const std::string& named = StaticData::shareQrImageApi;
-  return ReplaceAll(named.empty() ? Settings::Current().QrOrigin() + kDefaultQrPath : named,
-                    "{data}", NetFetch::EscapeUrl(payload));
+  return ReplaceAll(named.empty() ? DefaultQrApi() : named, "{data}", NetFetch::EscapeUrl(payload));
 }
 
 }  // namespace quorvel
