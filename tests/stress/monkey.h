@@ -12,7 +12,7 @@ namespace quorvel {
 class Control;
 
 // A user who taps, drags, types and goes back at random, and prefers what they have not tried yet.
-class MonkeyTest : public PracticeTest {
+class MonkeyTest : public PracticeTest, public testing::WithParamInterface<int> {
  protected:
   void Act();
   // Dismisses whatever is open, as a user would; false when something keeps blocking the screen.
@@ -20,7 +20,7 @@ class MonkeyTest : public PracticeTest {
   // The last actions, for the report of a failure.
   std::string Trail() const;
 
-  Dice dice;
+  Dice dice{GetParam()};
   std::set<std::string> scenesVisited;
 
  private:

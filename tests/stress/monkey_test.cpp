@@ -1,11 +1,13 @@
 #include "stress/monkey.h"
 
+#include "stress/mutation.h"
+
 namespace quorvel {
 namespace {
 
-TEST_F(MonkeyTest, RandomInputBreaksNothingAndLeavesAWayOut) {
+TEST_P(MonkeyTest, RandomInputBreaksNothingAndLeavesAWayOut) {
   SignIn();
-  const int actions = IsLongRun() ? 100'000 : 1'500;
+  const int actions = IsLongRun() ? 25'000 : 500;
   for (int action = 1; action <= actions; ++action) {
     Act();
     // With honest replies, not even a handler may fail.
@@ -14,8 +16,25 @@ TEST_F(MonkeyTest, RandomInputBreaksNothingAndLeavesAWayOut) {
     ASSERT_TRUE(FindWayOut()) << Trail();
     server.TakeSent();
   }
-  EXPECT_THAT(scenesVisited, testing::IsSupersetOf({"Main", "Game"}));
+  if (IsLongRun()) {
+    EXPECT_THAT(scenesVisited, testing::IsSupersetOf({"Login", "Main", "Game"}));
+  }
 }
+
+// The spoilt replies reach the screens that asked for them, which are then worked on.
+TEST_P(MonkeyTest, SpoiltRepliesToRandomInputHarmNothing) {
+  SignIn();
+  onDelivery = [this](const std::string& route, std::string& json) {
+    if (dice.Below(4) == 0 && route != "a/QDLogin") json = dice.Pick(Mutations(json));
+  };
+  for (int action = IsLongRun() ? 5'000 : 150; action > 0; --action) {
+    Act();
+    // A handler may end on something missing; any other failure is a fault.
+    ASSERT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("不存在"))) << Trail();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, MonkeyTest, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include "engine/base/resources.h"
 #include "engine/base/strings.h"
 #include "engine/scene/stage.h"
-#include "stress/monkey.h"
+#include "stress/stress.h"
 #include "support/table_test.h"
 
 namespace quorvel {
@@ -75,18 +75,6 @@ TEST_F(SamplesTest, EveryRegisteredRouteHasOne) {
   std::set<std::string> sampled;
   for (const Reply& sample : Samples()) sampled.insert(sample.Text("m"));
   for (const std::string& route : NetMngr::Routes()) EXPECT_TRUE(sampled.contains(route)) << route;
-}
-
-// Here the spoilt replies reach the screens that asked for them, which are then worked on.
-TEST_F(MonkeyTest, SpoiltRepliesToRandomInputHarmNothing) {
-  SignIn();
-  onDelivery = [this](const std::string& route, std::string& json) {
-    if (dice.Below(4) == 0 && route != "a/QDLogin") json = dice.Pick(Mutations(json));
-  };
-  for (int action = IsLongRun() ? 20'000 : 400; action > 0; --action) {
-    Act();
-    ASSERT_THAT(TakeErrors(), Each(HasSubstr("不存在"))) << Trail();
-  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 constexpr int kStack = 2000;
 constexpr int kSeats[] = {0, 1, 3, 4, 6, 8};
 
-class SoakTest : public TableTest {
+class SoakTest : public TableTest, public testing::WithParamInterface<int> {
  protected:
   static std::vector<int> PoolSizes() {
     std::vector<int> sizes;
@@ -50,23 +50,25 @@ class SoakTest : public TableTest {
     UntilPush("g/vmSendtoal", 10);
   }
 
-  Dice dice;
+  Dice dice{GetParam()};
 };
 
-TEST_F(SoakTest, AfterEveryHandTheScreenAgreesWithTheDealerThoughTheLinkIsCut) {
+TEST_P(SoakTest, AfterEveryHandTheScreenAgreesWithTheDealerThoughTheLinkIsCut) {
   EnterRoom({.smallBlind = 5, .seats = 9, .minutes = 30'000},
             {{1, kStack}, {3, kStack}, {4, kStack}, {6, kStack}, {8, kStack}});
   const std::vector<int> full = PoolSizes();
   SitDown(0, kStack);
 
-  const int hands = IsLongRun() ? 1000 : 6;
+  const int hands = IsLongRun() ? 250 : 2;
   const int handsPerCut = IsLongRun() ? 10 : 2;
+  int compared = 0;
   for (int hand = 0; hand < hands; ++hand) {
     SCOPED_TRACE(fmt::format("hand {}, seed {}", hand, StressSeed()));
     ASSERT_NO_FATAL_FAILURE(PlayHand(hand % handsPerCut == 0));
     Wait(0.7);
     // After a cut at the very end, the next hand may have begun.
     if (Dealer().CurrentHand()) continue;
+    ++compared;
     ASSERT_EQ(PoolSizes(), full);
     for (const int seat : kSeats) {
       ASSERT_EQ(TextAt(SeatPart(seat, "others/Gold")), std::to_string(Dealer().ChipsAt(seat)));
@@ -76,7 +78,10 @@ TEST_F(SoakTest, AfterEveryHandTheScreenAgreesWithTheDealerThoughTheLinkIsCut) {
     ASSERT_THAT(TakeComplaints(), testing::IsEmpty());
     server.TakeSent();
   }
+  EXPECT_GE(compared, hands - hands / handsPerCut);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, SoakTest, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace quorvel

@@ -16,6 +16,9 @@ inline int StressSeed() {
 
 class Dice {
  public:
+  // A long run is split into shards that run side by side, each with other throws.
+  explicit Dice(int shard = 0) : generator(StressSeed() * 100u + shard) {}
+
   // From 0 to count - 1.
   int Below(size_t count) { return static_cast<int>(generator() % count); }
   float Between(float low, float high) { return low + (high - low) * Below(10000) / 10000; }
@@ -25,7 +28,7 @@ class Dice {
   }
 
  private:
-  std::mt19937 generator{static_cast<unsigned>(StressSeed())};
+  std::mt19937 generator;
 };
 
 }  // namespace quorvel
