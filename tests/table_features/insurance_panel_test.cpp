@@ -184,6 +184,22 @@ TEST_F(InsurancePanelTest, AWatcherFollowsTheBuyerAndSendsNothing) {
   Until("玩家购买保险中4s", 0.5);
 }
 
+TEST_F(InsurancePanelTest, WatchDataForAClosedPanelIsDropped) {
+  StartWatching();
+  Tap("关闭");
+  ReceiveChoice("313&105", "55");
+  Receive("g/QDGetInsuranceInitData", Offer());
+  Wait(0.5);
+  EXPECT_FALSE(StaticFunction::_instance->isSync || PanelIsShown());
+
+  Tap("查看保险");
+  Wait(0.5);
+  Receive("g/QDGetInsuranceInitData", Offer());
+  Wait(0.05);
+  EXPECT_TRUE(Sees("反超牌1/2") && Sees("追平牌1/1"));
+  EXPECT_THAT(Figures(), ElementsAre("55", "8", "777"));
+}
+
 TEST_F(InsurancePanelTest, AWatchersCountdownEndsWithoutClosingOrANotice) {
   StartWatching();
   Receive("g/QDGetInsuranceInitData", Offer());

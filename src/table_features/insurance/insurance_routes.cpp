@@ -69,8 +69,9 @@ void OnLookInsurance(const Reply& buyer) {
 
 void OnGetInsuranceInitData(const Reply& reply) {
   if (!reply.Succeeded()) return ShowDialog(reply);
-  // The user's own offer may have come while the request was under way.
-  if (Panel()->IsBuying()) return;
+  // The user's own offer may have come while the request was under way, or the user may have
+  // closed the panel: opening it again asks anew, and the buyer's last report waits till then.
+  if (Panel()->IsBuying() || !Panel()->IsOnTop()) return;
   Panel()->SetData(reply.With("isMine", Reply::FromText("0")));
   StaticFunction::_instance->isSync = true;
 }
