@@ -159,9 +159,17 @@ TEST_F(InsurancePanelTest, FixedOutsCannotBeChangedAndSilenceGivesUp) {
   EXPECT_THAT(server.TakeSent(), IsEmpty());
   EXPECT_THAT(SentBy("放弃"), ElementsAre("g/QDCancelInsurance []"));
   EXPECT_TRUE(PanelIsShown());
+  EXPECT_THAT(SentBy("延时"), ElementsAre("g/QDBuyInsuranceAddTime []"));
   Wait(20);
   EXPECT_FALSE(PanelIsShown());
   EXPECT_THAT(server.TakeSent(), IsEmpty());
+
+  // The extra time was granted just as the countdown ran out.
+  Receive("g/QDBuyInsuranceAddTime",
+          R"({"success":"1","message":"已延时","time":"30","delayMoney":"4"})");
+  Wait(0.5);
+  EXPECT_EQ(TextAt("/daojishi/Text"), "29s");
+  EXPECT_THAT(SentBy("/BuyBtn"), ElementsAre(R"(g/QDBuyInsurance ["213|313|105","10"])"));
 }
 
 TEST_F(InsurancePanelTest, AWatcherFollowsTheBuyerAndSendsNothing) {

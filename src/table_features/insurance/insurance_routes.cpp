@@ -44,7 +44,13 @@ void OnCancelInsurance(const Reply& reply) { OnBuyInsurance(reply); }
 
 void OnBuyInsuranceAddTime(const Reply& reply) {
   ShowToast(reply);
-  if (reply.Succeeded()) Panel()->ShowExtraTime(reply);
+  if (!reply.Succeeded()) return;
+  // The countdown may have closed the panel while the request was under way; the server still
+  // waits for the buyer.
+  if (Panel()->IsMine() && !Panel()->IsOnTop()) {
+    GameUIManager::GetSingleton()->planeManager->AddTopPlane(Panel());
+  }
+  Panel()->ShowExtraTime(reply);
 }
 
 void OnGetInsuranceTimeDiamond(const Reply& reply) {
