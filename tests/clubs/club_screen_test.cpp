@@ -192,6 +192,7 @@ TEST_F(ClubScreenTest, HotClubsAreSearchedAsTypedAndJoinedOnlyWhereNotAMember) {
   server.TakeSent();
   Press("/MyClub");
   EXPECT_TRUE(Sees("还没有创建俱乐部"));
+  Shot("clubs/owned_empty");
   Press("/MyClubPanel/TitleBar/Back");
 
   Press("/JoinBtn");
@@ -205,6 +206,7 @@ TEST_F(ClubScreenTest, HotClubsAreSearchedAsTypedAndJoinedOnlyWhereNotAMember) {
   }
   Receive("c/getClub", R"({"HotClubList": []})");
   EXPECT_TRUE(Sees("没有找到俱乐部"));
+  Shot("clubs/hot_empty");
   Receive("c/getClub", R"({"HotClubList": [{"clubId": "6", "clubName": "白桦"}]})");
   EXPECT_FALSE(Sees("红枫"));
   Tap("/Clear");
