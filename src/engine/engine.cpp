@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"

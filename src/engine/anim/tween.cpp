@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas_group.h"

@@ -30,7 +30,7 @@ struct Blend {
 
   Pixel Result() const {
     if (a <= 0) return {};
-    const auto byte = [](float value) { return static_cast<uint8_t>(value + 0.5f); };
+    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value)); };
     const float inverse = 1 / a;
     return {byte(r * inverse), byte(g * inverse), byte(b * inverse), byte(a)};
   }

@@ -20,7 +20,9 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 float Saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
 
 Pixel ToPixel(Color color, float opacity) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(Saturated(value) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(std::lround(Saturated(value) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/window.h"
 
 #include <SDL2/SDL.h>
+
+#include <utility>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/scene/stage.h"
 
@@ -60,7 +61,7 @@ void Component::SetEnabled(bool value) {
 Job Component::StartRoutine(Routine routine) {
   const Ref<Task> task = Stage::Get().Run(std::make_unique<RoutineTask>(this, std::move(routine)));
   std::erase_if(routines, [](const Job& job) { return !job.IsRunning(); });
-  const Job job = routines.emplace_back(task);
+  Job job = routines.emplace_back(task);
   task->Advance();
   if (!IsActive()) job.Stop();
   return job;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/clone_map.h"
 #include "engine/scene/component.h"
@@ -31,7 +32,7 @@ Ref<Node> Node::Clone(const Ref<Node>& newParent) const {
   if (newParent->IsInside(const_cast<Node*>(this))) throw std::logic_error("不能复制到自身之内");
   const std::vector<Ref<Component>> sources = ComponentsInSubtree();
   CloneMap map;
-  const Ref<Node> copy = &CopyInto(*newParent, map);
+  Ref<Node> copy = &CopyInto(*newParent, map);
   for (const Ref<Component>& source : sources) {
     if (auto* twin = static_cast<Component*>(map.CopyOf(*source))) twin->FinishClone(map);
   }
@@ -147,7 +148,7 @@ Ref<Node> Node::Find(std::string_view path) const {
 }
 
 Ref<Node> Node::Child(std::string_view path) const {
-  const Ref<Node> found = Find(path);
+  Ref<Node> found = Find(path);
   if (!found) ThrowMissing(path);
   return found;
 }

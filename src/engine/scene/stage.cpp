@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/scene/input.h"

@@ -119,7 +119,7 @@ int Attributes::IndexOf(std::string_view name,
 }
 
 Ref<Node> Attributes::NodeAt(std::string_view name, const std::string& path) const {
-  const Ref<Node> found = node->Find(path == "." ? "" : path);
+  Ref<Node> found = node->Find(path == "." ? "" : path);
   if (!found) FailOn(name, "names no node");
   return found;
 }

@@ -74,7 +74,7 @@ class Attributes {
 
   template <class T>
   Ref<T> ComponentAt(std::string_view name, const std::string& path) const {
-    const Ref<T> component = NodeAt(name, path)->template Get<T>();
+    Ref<T> component = NodeAt(name, path)->template Get<T>();
     if (!component) FailOn(name, "names a node without the right component");
     return component;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/base/numbers.h"
@@ -145,7 +146,7 @@ void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector
 }
 
 void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into) {
-  Blueprint element{source, {}};
+  Blueprint element{static_cast<const XmlElement&>(source), {}};
   for (XmlAttribute& attribute : element.attributes) attribute.value = Substitute(attribute, scope);
   if (!IsTrue(Take(element, "if").value_or("true"))) return;
   if (IsTrue(Take(element, "unless").value_or(""))) return;

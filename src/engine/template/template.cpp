@@ -75,7 +75,7 @@ void ConfigureNode(Node& node, const Blueprint& element) {
 }
 
 Ref<Node> BuildTree(const Blueprint& blueprint, const Ref<Node>& parent) {
-  const Ref<Node> root = parent->AddChild("");
+  Ref<Node> root = parent->AddChild("");
   try {
     Built built;
     BuildNode(blueprint, *root, built);
@@ -88,7 +88,7 @@ Ref<Node> BuildTree(const Blueprint& blueprint, const Ref<Node>& parent) {
 }
 
 Ref<Node> Create(const Blueprint& blueprint, const Ref<Node>& parent) {
-  const Ref<Node> root = BuildTree(blueprint, parent);
+  Ref<Node> root = BuildTree(blueprint, parent);
   root->RunCreation();
   return root;
 }

@@ -85,12 +85,12 @@ std::optional<FontFile> FontFinder::FindMain(bool bold) const {
     if (const auto file = FindResource("Font", "msyh", extension)) return FontFile{file->string()};
   }
   for (const char* family : kFamilies) {
-    const auto file = Closest(state->config.get(), bold, [family](const FcPattern* font) {
+    auto file = Closest(state->config.get(), bold, [family](const FcPattern* font) {
       return IsOfFamily(font, family) && Covers(font, kChineseSample);
     });
     if (file) return file;
   }
-  const auto file = FindWith(kChineseSample, bold);
+  auto file = FindWith(kChineseSample, bold);
   if (!file) LogOnce("找不到中文字体，请安装 fonts-noto-cjk");
   return file;
 }
@@ -99,7 +99,7 @@ std::optional<FontFile> FontFinder::FindWith(char32_t codePoint, bool bold) cons
   // Symbols such as the suits should take the colour of their text; emoji bring their own.
   const bool isEmoji = codePoint >= kFirstEmoji;
   for (const bool colored : {isEmoji, !isEmoji}) {
-    const auto file = Closest(state->config.get(), bold, [=](const FcPattern* font) {
+    auto file = Closest(state->config.get(), bold, [=](const FcPattern* font) {
       return Flag(font, FC_COLOR) == colored && (colored || Flag(font, FC_OUTLINE)) &&
              Covers(font, codePoint);
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
@@ -18,7 +19,7 @@ constexpr Pixel kNoInk{255, 255, 255, 0};
 
 // Sizes are told apart to a quarter of a pixel.
 uint64_t Quarters(float pixels, float most) {
-  return pixels > 0 ? static_cast<uint64_t>(std::min(pixels, most) * 4 + 0.5f) : 0;
+  return pixels > 0 ? static_cast<uint64_t>(std::lround(std::min(pixels, most) * 4)) : 0;
 }
 
 GlyphPicture MissingBox(float size) {

@@ -45,14 +45,14 @@ Builder& Builder::Pivot(Vec2 pivot) {
 }
 
 Ref<Image> Builder::AsImage(Color color, float radius) {
-  const Ref<Image> image = node->GetOrAdd<Image>();
+  Ref<Image> image = node->GetOrAdd<Image>();
   image->SetColor(color);
   image->SetRadius(radius);
   return image;
 }
 
 Ref<Image> Builder::AsPicture(const Sprite& sprite, Color color) {
-  const Ref<Image> image = AsImage(color);
+  Ref<Image> image = AsImage(color);
   image->SetSprite(sprite);
   image->SetKeepsAspect(true);
   image->SetTakesHits(false);
@@ -60,7 +60,7 @@ Ref<Image> Builder::AsPicture(const Sprite& sprite, Color color) {
 }
 
 Ref<Label> Builder::AsLabel(std::string_view text, int fontSize, Color color, Align align) {
-  const Ref<Label> label = node->GetOrAdd<Label>();
+  Ref<Label> label = node->GetOrAdd<Label>();
   label->SetText(text);
   label->SetFontSize(fontSize);
   label->SetColor(color);
@@ -88,7 +88,7 @@ Ref<InputField> Builder::AsInputField(std::string_view placeholder, int fontSize
   };
   AsImage(background, radius);
   const Ref<Label> hint = label("Placeholder", placeholder, "faint");
-  const Ref<InputField> field = node->GetOrAdd<InputField>();
+  Ref<InputField> field = node->GetOrAdd<InputField>();
   field->SetLabels(label("Text", "", "text"), hint);
   return field;
 }
@@ -97,7 +97,7 @@ Ref<ScrollView> Builder::AsScrollView() {
   AsImage(kClear);
   const Ref<Node> viewport = FindOrBuild(node, "Viewport").node;
   viewport->GetOrAdd<RectClip>();
-  const Ref<ScrollView> view = node->GetOrAdd<ScrollView>();
+  Ref<ScrollView> view = node->GetOrAdd<ScrollView>();
   view->SetContent(FindOrBuild(viewport, "Content").AcrossTop(0, 0).node);
   return view;
 }

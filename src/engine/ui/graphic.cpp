@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <utility>
+
 #include "engine/template/attributes.h"
 
 namespace quorvel {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/ui/input_field.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/input_router.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/input.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/toggle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/clone_map.h"
 #include "engine/template/attributes.h"
