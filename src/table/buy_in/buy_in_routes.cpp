@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/shell/popups/popup_common.h"
 #include "table/buy_in/approval_wait.h"
 #include "table/buy_in/myjifeipai.h"

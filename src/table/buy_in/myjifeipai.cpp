@@ -1,5 +1,7 @@
 #include "table/buy_in/myjifeipai.h"
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
 #include "engine/base/numbers.h"

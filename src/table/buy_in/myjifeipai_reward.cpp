@@ -1,5 +1,7 @@
 // The advertising reward: ask for a token, open the link, wait, claim.
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "engine/scene/clock.h"

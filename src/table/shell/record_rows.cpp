@@ -1,5 +1,7 @@
 #include "table/shell/record_rows.h"
 
+#include <fmt/core.h>
+
 #include "device/pictures/show_picture.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
