@@ -21,7 +21,7 @@ std::string FormatLine(const std::string& label, const std::string& value) {
 
 Ref<Label> FindDisplayText(const Ref<Node>& panel) {
   for (const std::string_view name : TelegramDisplayNames) {
-    if (const Ref<Label> label = panel->Find<Label>(name)) {
+    if (Ref<Label> label = panel->Find<Label>(name)) {
       label->node->SetName("KeFuTelegram");
       return label;
     }
