@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "login/google_login.h"
 #include "login/login_requests.h"
@@ -133,6 +134,9 @@ void PasswordLoginPanel::OnRegisterFinished(const Reply& reply) {
 
 void PasswordLoginPanel::StartGoogleLogin() {
   text->SetText("正在打开谷歌登录…");
+  if (!GoogleLogin::Instance) {
+    Stage::Get().SceneLayer()->AddChild("GoogleLogin")->Add<GoogleLogin>();
+  }
   GoogleLogin::Instance->StartGoogleLogin(
       {this, [this](std::string_view progress) { text->SetText(progress); }});
 }

@@ -1,3 +1,5 @@
+#include "login/google_login.h"
+
 #include "login/login_test.h"
 
 namespace quorvel {
@@ -58,6 +60,8 @@ TEST_F(GoogleLoginTest, EveryFailureIsReportedAndAllowsAnotherTry) {
     AnswerPoll(body, status);
     EXPECT_EQ(TakeDialog(), report);
   }
+  GoogleLogin::Instance->Destroy();
+  Wait(0.1);
   Begin();
   EXPECT_NE(Links().front(), Links().back());
   EXPECT_THAT(server.TakeSent(), IsEmpty());

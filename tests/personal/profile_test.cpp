@@ -198,6 +198,7 @@ TEST_F(PersonalTabTest, AdvisesOnceToSetAPassword) {
   Tap("我的");
   ReceiveRecord("1", "2");
   Until("建议在「设置」中设置登录密码");
+  Shot("personal/password_advice");
   Tap("确定");
   Wait(0.6);
   EXPECT_EQ(TextAt("/setPassword"), "设置登录密码");

@@ -105,9 +105,11 @@ TEST_F(SettingsPageTest, ALateSuccessRemembersThePasswordThatWasSent) {
   SubmitPassword("second", "second");
   EXPECT_THAT(server.SentTo("g/QDSetPassword"), Contains(R"(["first1",""])"));
   Until("提交超时", 12.1);
+  SubmitPassword("third1", "third1");
   Fill("/Panel/New", "typed later");
 
   Receive("g/QDSetPassword", R"({"success":"True"})");
+  Receive("g/QDSetPassword", R"({"success":"0","message":"原密码不正确"})");
   Receive("g/QDSetPassword", R"({"success":"0","message":"原密码不正确"})");
   Until("密码设置成功");
   EXPECT_EQ(LoginSession::Password, "first1");

@@ -87,13 +87,23 @@ TEST_F(AdminTest, TheSettingsFormSavesOnlyOnceFilledAndKeepsWhatIsUntouched) {
 
 TEST_F(AdminTest, StatisticsOpenBlankAndOfferManagingOnlyWhereAllowed) {
   const Ref<PlayerInfoPopup> popup = GameUIManager::GetSingleton()->playerInfoPopup;
-  popup->ShowView("7");
-  EXPECT_THAT(server.TakeSent(), ElementsAre("g/getRoomUserDetails [7]"));
+  popup->ShowView(StaticData::ID);
   Wait(0.4);
-  for (const char* who : {R"("id":"100001")", R"("id":"7","canShowManageBtn":"0")"}) {
-    Receive("g/getRoomUserDetails", fmt::format(R"({{"success":"1",{}}})", who));
-    EXPECT_FALSE(Sees("管理")) << who;
-  }
+  Receive("g/getRoomUserDetails", R"({"success":"1","id":"100001","nickname":"北城以北"})");
+  EXPECT_TRUE(Sees("北城以北"));
+  EXPECT_FALSE(Sees("管理"));
+  Tap("关闭");
+  Wait(0.4);
+
+  popup->ShowView("7");
+  EXPECT_THAT(server.TakeSent(),
+              ElementsAre(R"(g/getRoomUserDetails [100001])", "g/getRoomUserDetails [7]"));
+  Wait(0.4);
+  // The reply about the player before comes late.
+  Receive("g/getRoomUserDetails", R"({"success":"1","id":"100001","nickname":"北城以北"})");
+  EXPECT_FALSE(Sees("北城以北"));
+  Receive("g/getRoomUserDetails", R"({"success":"1","id":"7","canShowManageBtn":"0"})");
+  EXPECT_FALSE(Sees("管理"));
   Receive("g/getRoomUserDetails",
           R"({"success":"1","id":"7","nickname":"老周","inPoolRate":"0.29","again":"n/a"})");
   EXPECT_THAT(VisibleTexts("/PlayerInfoPopup"), testing::IsSupersetOf({"29%", "n/a", "管理"}));

@@ -159,9 +159,17 @@ TEST_F(InsurancePanelTest, FixedOutsCannotBeChangedAndSilenceGivesUp) {
   EXPECT_THAT(server.TakeSent(), IsEmpty());
   EXPECT_THAT(SentBy("放弃"), ElementsAre("g/QDCancelInsurance []"));
   EXPECT_TRUE(PanelIsShown());
+  EXPECT_THAT(SentBy("延时"), ElementsAre("g/QDBuyInsuranceAddTime []"));
   Wait(20);
   EXPECT_FALSE(PanelIsShown());
   EXPECT_THAT(server.TakeSent(), IsEmpty());
+
+  // The extra time was granted just as the countdown ran out.
+  Receive("g/QDBuyInsuranceAddTime",
+          R"({"success":"1","message":"已延时","time":"30","delayMoney":"4"})");
+  Wait(0.5);
+  EXPECT_EQ(TextAt("/daojishi/Text"), "29s");
+  EXPECT_THAT(SentBy("/BuyBtn"), ElementsAre(R"(g/QDBuyInsurance ["213|313|105","10"])"));
 }
 
 TEST_F(InsurancePanelTest, AWatcherFollowsTheBuyerAndSendsNothing) {
@@ -182,6 +190,22 @@ TEST_F(InsurancePanelTest, AWatcherFollowsTheBuyerAndSendsNothing) {
   Wait(5);
   Tap("关闭");
   Until("玩家购买保险中4s", 0.5);
+}
+
+TEST_F(InsurancePanelTest, WatchDataForAClosedPanelIsDropped) {
+  StartWatching();
+  Tap("关闭");
+  ReceiveChoice("313&105", "55");
+  Receive("g/QDGetInsuranceInitData", Offer());
+  Wait(0.5);
+  EXPECT_FALSE(StaticFunction::_instance->isSync || PanelIsShown());
+
+  Tap("查看保险");
+  Wait(0.5);
+  Receive("g/QDGetInsuranceInitData", Offer());
+  Wait(0.05);
+  EXPECT_TRUE(Sees("反超牌1/2") && Sees("追平牌1/1"));
+  EXPECT_THAT(Figures(), ElementsAre("55", "8", "777"));
 }
 
 TEST_F(InsurancePanelTest, AWatchersCountdownEndsWithoutClosingOrANotice) {

@@ -68,7 +68,8 @@ void AddClubTipTopPanel::Deliver(const std::string& text) {
     case clubNameEdit:
       return editForm.clubNameInput->SetText(text);
     case kefuEdit:
-      return editForm.seaContacts.telegram->SetText(text);
+      if (editForm.seaContacts.telegram) editForm.seaContacts.telegram->SetText(text);
+      return;
     case jianjieEdit:
       return editForm.jianJieInput->SetText(text);
   }

@@ -1,19 +1,47 @@
 #include "clubs/share/erweima_share_popup.h"
 
 #include "core/net/net_mngr.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
+namespace {
+
+// The tiles that stand in for a missing icon.
+constexpr Color FacebookBlue{0.10f, 0.34f, 0.65f, 1};
+constexpr Color LineGreen{0.07f, 0.72f, 0.30f, 1};
+constexpr const char* FacebookIconPath = "img/share_fb";
+constexpr const char* LineIconPath = "img/share_line";
+
+constexpr int kTileSize = 48;
+constexpr int kTileRadius = 12;
+constexpr float kTileBorder = 14;
+
+}  // namespace
 
 QUORVEL_COMPONENT(erweimaSharePopup);
 
 void erweimaSharePopup::OnCreate() {
-  OnTap("CancelBtn", &erweimaSharePopup::Close);
-  BindShare("Channels/FacebookBtn", SocialShare::Channel::Facebook);
-  BindShare("Channels/LineBtn", SocialShare::Channel::Line);
+  cancelBtn = FindButton("CancelBtn");
+  facebookBtn = FindButton("FacebookBtn");
+  lineBtn = FindButton("LineBtn");
+  if (cancelBtn) cancelBtn->onClick.Connect(this, &erweimaSharePopup::Close);
+  BindShare(facebookBtn, SocialShare::Channel::Facebook);
+  BindShare(lineBtn, SocialShare::Channel::Line);
 }
 
-void erweimaSharePopup::BindShare(std::string_view button, SocialShare::Channel channel) {
-  OnTap(button, [this, channel] {
+Ref<Button> erweimaSharePopup::FindButton(std::string_view name) const {
+  const Ref<Node> found = node->FindDeep(name);
+  return found ? found->Get<Button>() : nullptr;
+}
+
+void erweimaSharePopup::BindShare(const Ref<Button>& button, SocialShare::Channel channel) {
+  if (!button) return;
+  button->onClick.Clear();
+  button->onClick.Connect(this, [this, channel] {
     if (SocialShare::Share(channel, SocialShare::BuildInviteText(), SocialShare::BuildInviteUrl()))
       Close();
   });
@@ -22,12 +50,88 @@ void erweimaSharePopup::BindShare(std::string_view button, SocialShare::Channel 
 void erweimaSharePopup::ShowView(Callback<> onComplete) {
   NetMngr::TrySend("g/QDGetShareConfig");
   BasePopup::ShowView(std::move(onComplete));
+  RestyleShareButton(facebookBtn, "Facebook", FacebookIconPath, FacebookBlue);
+  RestyleShareButton(lineBtn, "LINE", LineIconPath, LineGreen);
   ApplyShareButtonVisibility();
 }
 
 void erweimaSharePopup::ApplyShareButtonVisibility() {
-  Child("Channels/FacebookBtn")->SetActive(SocialShare::IsFacebookShareAvailable());
-  Child("Channels/LineBtn")->SetActive(SocialShare::IsLineShareAvailable());
+  if (facebookBtn) facebookBtn->SetActive(SocialShare::IsFacebookShareAvailable());
+  if (lineBtn) lineBtn->SetActive(SocialShare::IsLineShareAvailable());
+}
+
+void erweimaSharePopup::RestyleShareButton(const Ref<Button>& button, std::string_view label,
+                                           std::string_view iconPath, Color fallback) {
+  if (!button) return;
+  const Ref<Image> icon = FindIconImage(button);
+  icon->SetActive(true);
+  icon->SetEnabled(true);
+  if (const Sprite loaded = TryLoadSprite(iconPath)) {
+    icon->SetSprite(loaded);
+    icon->SetMode(Image::Mode::Simple);
+    icon->SetKeepsAspect(true);
+    icon->SetColor(kWhite);
+  } else {
+    icon->SetSprite(GetRoundedSprite());
+    icon->SetMode(Image::Mode::Sliced);
+    icon->SetColor(fallback);
+  }
+  ApplyLabel(button, label);
+}
+
+Ref<Image> erweimaSharePopup::FindIconImage(const Ref<Button>& button) {
+  for (const Ref<Image>& image : button->node->GetAllInChildren<Image>()) {
+    if (image->node != button->node) return image;
+  }
+  if (const Ref<Image> own = button->node->Get<Image>()) return own;
+  return button->node->Add<Image>();
+}
+
+void erweimaSharePopup::ApplyLabel(const Ref<Button>& button, std::string_view label) {
+  std::vector<Ref<Label>> texts = button->node->GetAllInChildren<Label>();
+  for (size_t i = 1; i < texts.size(); ++i) {
+    texts[i]->SetText("");
+    texts[i]->SetEnabled(false);
+  }
+  const Ref<Label> text = texts.empty() ? CreateLabelUnderIcon(button) : texts.front();
+  text->SetActive(true);
+  text->SetEnabled(true);
+  text->SetText(label);
+  text->SetAlign(Align::Center);
+  text->SetWide(WideText::Overflow);
+  text->SetTall(TallText::Overflow);
+  text->SetTakesHits(false);
+  UiTextCompat::EnsureVisibleLabel(text, 30);
+  text->SetColor(kWhite);
+}
+
+// Below the button, and 20 units wider on either side.
+Ref<Label> erweimaSharePopup::CreateLabelUnderIcon(const Ref<Button>& button) {
+  const Ref<Node> under = button->node->AddChild("ShareLabel");
+  under->SetAnchors({0, 0}, {1, 0});
+  under->SetPivot({0.5f, 1});
+  under->SetOffsets({-20, -52}, {20, -8});
+  return under->Add<Label>();
+}
+
+bool erweimaSharePopup::InsideRoundedRect(int x, int y, int size, int radius) {
+  const int dx = std::min(x, size - 1 - x);
+  const int dy = std::min(y, size - 1 - y);
+  if (dx >= radius || dy >= radius) return true;
+  return (radius - dx) * (radius - dx) + (radius - dy) * (radius - dy) <= radius * radius;
+}
+
+Sprite erweimaSharePopup::GetRoundedSprite() {
+  static const Sprite _roundedSprite = [] {
+    Bitmap tile(kTileSize, kTileSize, {255, 255, 255, 0});
+    for (int y = 0; y < kTileSize; ++y) {
+      for (int x = 0; x < kTileSize; ++x) {
+        if (InsideRoundedRect(x, y, kTileSize, kTileRadius)) tile.At(x, y) = {255, 255, 255, 255};
+      }
+    }
+    return Sprite::From(std::move(tile), "share_tile", Insets::All(kTileBorder));
+  }();
+  return _roundedSprite;
 }
 
 }  // namespace quorvel

@@ -40,7 +40,9 @@ void FrameCutter::Append(std::string_view bytes) {
 
 std::optional<Frame> FrameCutter::Next() {
   const std::string_view bytes = std::string_view(buffer).substr(consumed);
-  if (bytes.size() < kFrameHeaderSize) return std::nullopt;
+  // Cutting begins once more than a header has arrived, so a frame that is a bare header waits
+  // for the first byte behind it.
+  if (bytes.size() <= kFrameHeaderSize) return std::nullopt;
 
   const size_t length = ReadBigEndian(bytes.substr(0, 4));
   const size_t blockLength = ReadBigEndian(bytes.substr(kBlockLengthOffset, 4));

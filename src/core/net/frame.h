@@ -26,7 +26,8 @@ std::string EncodeFrame(const Frame& frame, int64_t unixMilliseconds);
 class FrameCutter {
  public:
   void Append(std::string_view bytes);
-  // None until a whole frame has arrived. Throws WireError for lengths that no frame can have.
+  // None until a whole frame has arrived, and a bare header until a byte behind it has too.
+  // Throws WireError for lengths that no frame can have.
   std::optional<Frame> Next();
 
  private:

@@ -14,6 +14,8 @@ namespace quorvel {
 namespace {
 
 constexpr float kWidestLabel = 96;
+// Between two labels, so that a long list of antes does not run together.
+constexpr float kLabelGap = 6;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void StepLabels::SetTexts(std::span<const std::string> texts) {
   for (const std::string& text : texts) {
     const Ref<Node> label = Instantiate("hall/create/step_label", node);
     label->SetX(std::exchange(x, x + step));
-    label->SetWidth(std::min(step, kWidestLabel));
+    label->SetWidth(std::min(step - kLabelGap, kWidestLabel));
     label->Get<Label>()->SetText(text);
   }
 }

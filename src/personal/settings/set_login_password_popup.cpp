@@ -87,8 +87,6 @@ std::string_view SetLoginPasswordPopup::FindProblem() const {
 
 void SetLoginPasswordPopup::OnSubmit() {
   if (const std::string_view problem = FindProblem(); !problem.empty()) return ShowTip(problem);
-  // Requests that have timed out must not claim this one's reply.
-  if (waitTimer <= 0) unanswered.clear();
   ShowTip("提交中…");
   waiting = true;
   waitTimer = kReplyTimeout;

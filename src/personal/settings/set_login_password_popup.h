@@ -42,6 +42,8 @@ class SetLoginPasswordPopup : public Component {
   bool waiting = false;
   float waitTimer = 0;
   // The new passwords of the unanswered requests, oldest first: a reply does not repeat its own.
+  // The server answers each request in turn, so a request that timed out still owns the next reply;
+  // a lost connection ends them all.
   std::deque<std::string> unanswered;
 };
 

@@ -45,12 +45,14 @@ void PlayerInfoPopup::OnCreate() {
 }
 
 void PlayerInfoPopup::ShowView(std::string_view userId) {
+  requested = userId;
   SetData({});
   NetMngr::Send("g/getRoomUserDetails", {ParseInt64(userId).value_or(0)});
   ShowView();
 }
 
 void PlayerInfoPopup::SetData(const Reply& player) {
+  if (player.Has("id") && player.Text("id") != requested) return;
   id = player.TextOr("id");
   ReadFlags(player);
   ShowPicture(Child<SpriteGraphic>("PlayerHead"), player.TextOr("headUrl"));

@@ -13,6 +13,7 @@ class PlayerInfoPopup : public BasePopup {
   using BasePopup::ShowView;
   // It opens blank, and the reply fills it.
   void ShowView(std::string_view userId);
+  // A late reply about the player shown before is dropped.
   void SetData(const Reply& player);
   // The popup stays open while its player is managed, so the fresh list brings the flags.
   void TakeFlags(const Reply& user);
@@ -22,6 +23,7 @@ class PlayerInfoPopup : public BasePopup {
   void ReadFlags(const Reply& user);
   void Manage();
 
+  std::string requested;  // the player whose figures are awaited
   std::string id;
   bool noSit = false;
   bool noEnter = false;

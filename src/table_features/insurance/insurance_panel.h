@@ -31,6 +31,8 @@ class InsurancePanel : public BasePlane {
   void ShowTimePrice(std::string_view diamonds);
   void RestartCountdown(float seconds);
   bool IsBuying() const { return isMine && isRun; }
+  // It holds the user's own offer, shown or not.
+  bool IsMine() const { return isMine; }
 
   // The mirror is the shell's flag and its slot for the newest report.
   static void StopMirror();

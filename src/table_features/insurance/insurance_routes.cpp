@@ -44,7 +44,13 @@ void OnCancelInsurance(const Reply& reply) { OnBuyInsurance(reply); }
 
 void OnBuyInsuranceAddTime(const Reply& reply) {
   ShowToast(reply);
-  if (reply.Succeeded()) Panel()->ShowExtraTime(reply);
+  if (!reply.Succeeded()) return;
+  // The countdown may have closed the panel while the request was under way; the server still
+  // waits for the buyer.
+  if (Panel()->IsMine() && !Panel()->IsOnTop()) {
+    GameUIManager::GetSingleton()->planeManager->AddTopPlane(Panel());
+  }
+  Panel()->ShowExtraTime(reply);
 }
 
 void OnGetInsuranceTimeDiamond(const Reply& reply) {
@@ -69,8 +75,9 @@ void OnLookInsurance(const Reply& buyer) {
 
 void OnGetInsuranceInitData(const Reply& reply) {
   if (!reply.Succeeded()) return ShowDialog(reply);
-  // The user's own offer may have come while the request was under way.
-  if (Panel()->IsBuying()) return;
+  // The user's own offer may have come while the request was under way, or the user may have
+  // closed the panel: opening it again asks anew, and the buyer's last report waits till then.
+  if (Panel()->IsBuying() || !Panel()->IsOnTop()) return;
   Panel()->SetData(reply.With("isMine", Reply::FromText("0")));
   StaticFunction::_instance->isSync = true;
 }

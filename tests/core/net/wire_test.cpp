@@ -73,9 +73,22 @@ TEST_F(StreamDecoderTest, SkipsBadJsonAndUnknownFramesAlone) {
   EXPECT_FALSE(queue.PostMessage());
 }
 
+TEST_F(StreamDecoderTest, CutsABareHeaderOnlyWhenAByteFollowsIt) {
+  std::vector<std::string> beats;
+  StreamDecoder listening(cipher, queue, [&](std::string_view beat) { beats.emplace_back(beat); });
+  const std::string bare = FrameBytes(FrameType::Heartbeat, "");
+  listening.Feed(bare);
+  EXPECT_TRUE(beats.empty());
+  listening.Feed(FrameBytes(FrameType::Heartbeat, "-").substr(0, 1));
+  EXPECT_EQ(beats, std::vector<std::string>{""});
+  listening.Feed(FrameBytes(FrameType::Heartbeat, "-").substr(1) + bare + bare);
+  EXPECT_EQ(beats, (std::vector<std::string>{"", "-", ""}));
+}
+
 TEST_F(StreamDecoderTest, RefusesFramesThatCannotBeCutOrDecrypted) {
+  // With the first byte behind it, which lets the cutting begin.
   const auto header = [](std::string length, std::string block) {
-    return length + "\0\x05"s + std::string(8, '\0') + block;
+    return length + "\0\x05"s + std::string(8, '\0') + block + "x";
   };
   const std::string kStreams[] = {
       header("\0\0\0\x11"s, "\0\0\0\0"s),
@@ -85,7 +98,7 @@ TEST_F(StreamDecoderTest, RefusesFramesThatCannotBeCutOrDecrypted) {
       header("\0\0\0\x13"s, "\xff\xff\xff\xff"),
       DataFrame("{}"),  // before any key
       KeyFrame() + FrameBytes(FrameType::Data, "***"),
-      KeyFrame() + FrameBytes(FrameType::Data, ""),
+      KeyFrame() + FrameBytes(FrameType::Data, "") + FrameBytes(FrameType::Heartbeat, "-"),
       KeyFrame() + FrameBytes(FrameType::Data, EncodeBase64(std::string(16, 'x'))),
   };
   for (const std::string& stream : kStreams) {

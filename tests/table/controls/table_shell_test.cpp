@@ -29,6 +29,18 @@ TEST_F(TableShellTest, MenuEntriesSendTheirRequests) {
   EXPECT_FALSE(Locate("/LeftTopPopupup"));
 }
 
+TEST_F(TableShellTest, TheBackButtonEndsWhatTheUsersOwnPushStarted) {
+  ReceiveSeats(0);
+  Receive("<VMDesktopPlayerWaitWhileNotify>", R"({"netid":0,"keepTime":180})");
+  Receive("<tuoGuan>", R"({"netID":1,"deposit":true})");
+  Receive("<tuoGuan>", R"({"netID":1,"deposit":false})");
+  EXPECT_EQ(SentBy("回到牌局"), "g/VMDesktopPlayerReturnRequest []");
+
+  Receive("<tuoGuan>", R"({"netID":0,"deposit":true})");
+  Receive("<VMDesktopPlayerWaitWhileNotify>", R"({"netid":1,"keepTime":180})");
+  EXPECT_EQ(SentBy("回到牌局"), "g/tuoGuan [false]");
+}
+
 TEST_F(TableShellTest, TheRecordOpensEvenAfterARefusedLeaveAndReplacesItsRows) {
   TapInMenu("退出牌局");
   Receive("g/VMDesktopPlayerLeaveRequest", R"({"success":"0","message":"本手结束后才能离开"})");
