@@ -2,6 +2,7 @@
 #include "core/shell/http/net_fetch.h"
 #include "core/shell/popups/popup_common.h"
 #include "device/pictures/game_tools.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "personal/recharge/pay_popup_ui_kit.h"
 #include "personal/recharge/recharge_pay_popup.h"
@@ -24,6 +25,10 @@ void RechargePayPopup::BuildQr() {
   qrImage->SetKeepsAspect(true);
   qrHint = Kit::AddCenteredText(manualPane, "QrHint", kQrPlace.y, {480, 26}, 20, Kit::ColorMuted);
   qrHint->SetText("暂无收款码");
+  // Rides on the hint, so that it shows and hides with it.
+  Build(qrHint->node, "Icon")
+      .Centered({0, 64}, {80, 80})
+      .AsPicture(LoadSprite("icons/empty"), ThemeColor("track"));
 
   const Ref<Node> overlay = Build(node, "QrPreviewOverlay").AsImage(kPreviewGround)->node;
   qrPreviewOverlay = overlay;
