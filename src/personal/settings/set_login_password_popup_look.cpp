@@ -31,13 +31,13 @@ constexpr Form kSetForm{
     .title = "设置登录密码",
     .hint = "设置后可用用户ID+密码登录；也可继续用第三方登录",
     .confirmPlaceholder = "请再次输入密码",
-    .panelHeight = 540,
-    .titleY = 210,
-    .hintY = 156,
-    .passwordY = 74,
-    .confirmY = -8,
-    .tipY = -70,
-    .buttonsY = -180,
+    .panelHeight = 500,
+    .titleY = 194,
+    .hintY = 142,
+    .passwordY = 62,
+    .confirmY = -18,
+    .tipY = -76,
+    .buttonsY = -164,
 };
 constexpr float kOldPasswordY = 114;
 constexpr float kPanelWidth = 600;
