@@ -14,7 +14,8 @@ using Kit = PayPopupUiKit;
 
 constexpr Vec2 kQrPlace{0, -44};
 constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
-constexpr Color kPreviewGround{0, 0, 0, 0.92f};
+constexpr Color kPreviewGround{0.055f, 0.082f,
+                               0.075f};  // the theme's ground, so nothing shows through
 
 }  // namespace
 
