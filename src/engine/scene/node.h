@@ -195,7 +195,7 @@ Ref<T> Node::Find(std::string_view path) const {
 
 template <class T>
 Ref<T> Node::Child(std::string_view path) const {
-  const Ref<T> found = Find<T>(path);
+  Ref<T> found = Find<T>(path);
   if (!found) ThrowMissing(path);
   return found;
 }
