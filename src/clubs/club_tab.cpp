@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "clubs/club_manager.h"
 #include "clubs/lists/club_list_panel.h"
 #include "clubs/lists/my_club_panel.h"

@@ -1,5 +1,7 @@
 #include "login/login_manager.h"
 
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/http/safe_open_url.h"
 #include "core/shell/login_session.h"

@@ -1,6 +1,7 @@
 #include "core/net/create_socket.h"
 
 #include <condition_variable>
+#include <utility>
 #include <vector>
 
 #include "core/net/message_control.h"

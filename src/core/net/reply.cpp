@@ -1,5 +1,6 @@
 #include "core/net/reply.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <map>

@@ -1,5 +1,7 @@
 #include "core/shell/static_function.h"
 
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/scenes/waitting.h"

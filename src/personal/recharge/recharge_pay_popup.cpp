@@ -1,5 +1,7 @@
 #include "personal/recharge/recharge_pay_popup.h"
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/tools/money_format.h"

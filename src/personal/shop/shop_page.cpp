@@ -1,5 +1,7 @@
 #include "personal/shop/shop_page.h"
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
 #include "device/pictures/show_picture.h"

@@ -1,5 +1,7 @@
 #include "records/friends/friend_detail_top_panel.h"
 
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/popups/popup_common.h"

@@ -1,5 +1,7 @@
 #include "practice_server/core/files.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <sstream>
 

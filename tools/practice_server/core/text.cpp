@@ -1,5 +1,6 @@
 #include "practice_server/core/text.h"
 
+#include <array>
 #include <charconv>
 #include <ctime>
 #include <random>

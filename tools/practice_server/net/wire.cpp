@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace practice {
 namespace {
 

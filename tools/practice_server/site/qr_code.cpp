@@ -3,6 +3,8 @@
 #include <qrencode.h>
 #include <zlib.h>
 
+#include <memory>
+
 namespace practice {
 namespace {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <list>
+#include <utility>
 
 #include "core/shell/http/http_exchange.h"
 #include "core/shell/http/url.h"

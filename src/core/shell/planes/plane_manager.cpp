@@ -1,6 +1,7 @@
 #include "core/shell/planes/plane_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/shell/popups/popup_common.h"
 #include "engine/anim/tween.h"

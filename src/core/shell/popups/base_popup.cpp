@@ -1,5 +1,7 @@
 #include "core/shell/popups/base_popup.h"
 
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
 #include "core/shell/static_data.h"
