@@ -58,6 +58,7 @@ std::vector<Ref<Label>> VisibleLabels() {
     }
   });
   std::vector<Ref<Label>> labels;
+  labels.reserve(found.size());
   for (const auto& entry : found) labels.push_back(entry.first);
   return labels;
 }

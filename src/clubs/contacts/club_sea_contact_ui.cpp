@@ -22,9 +22,9 @@ bool IsReservedName(std::string_view name) {
 
 // Unlike Node::FindDeep it prefers a direct child, and never gives the root.
 Ref<Node> FindDeep(const Ref<Node>& root, std::string_view name) {
-  if (const Ref<Node> child = root->Find(name)) return child;
+  if (Ref<Node> child = root->Find(name)) return child;
   for (const Ref<Node>& child : root->Children()) {
-    if (const Ref<Node> found = FindDeep(child, name)) return found;
+    if (Ref<Node> found = FindDeep(child, name)) return found;
   }
   return nullptr;
 }
@@ -72,7 +72,7 @@ void ClearContactOverlayLabels(const Ref<Node>& row, const Ref<InputField>& inpu
 
 // Leaves the row an empty input with nothing lying over its placeholder.
 Ref<InputField> PrepareInput(const Ref<Node>& row, std::string_view placeholder) {
-  const Ref<InputField> input = GetInput(row);
+  Ref<InputField> input = GetInput(row);
   ClearContactOverlayLabels(row, input);
   SetPlaceholder(input, placeholder);
   if (input) input->SetText("");
@@ -151,9 +151,9 @@ ClubSeaContactUi::Fields ClubSeaContactUi::EnsureInputs(const Ref<Node>& root,
   row->SetName("kefuTelegram");
 
   const Ref<Node> panel = FindFormPanelRoot(root);
-  const Fields fields{PrepareInput(row, kTelegramHint),
-                      EnsureCloneInput(panel, row, "kefuLine", kLineHint),
-                      EnsureCloneInput(panel, row, "kefuWhatsApp", kWhatsAppHint)};
+  Fields fields{PrepareInput(row, kTelegramHint),
+                EnsureCloneInput(panel, row, "kefuLine", kLineHint),
+                EnsureCloneInput(panel, row, "kefuWhatsApp", kWhatsAppHint)};
   LayoutContactForm(root, row);
   if (panel->Find(ClubFormScrollUi::ScrollName)) ClubFormScrollUi::Ensure(panel);
   return fields;
@@ -174,7 +174,7 @@ void ClubSeaContactUi::Blank(const Ref<Label>& label) {
 
 Ref<Node> ClubSeaContactUi::FindTransform(const Ref<Node>& root, Names names) {
   for (const std::string_view name : names) {
-    const Ref<Node> found = FindDeep(root, name);
+    Ref<Node> found = FindDeep(root, name);
     if (found && !IsReservedName(name)) return found;
   }
   return nullptr;

@@ -90,7 +90,7 @@ void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
 
 // A scroll view that is there already is kept.
 Ref<ScrollView> BuildScroll(const Ref<Node>& panel) {
-  const Ref<ScrollView> scroll = FindOrBuild(panel, ClubFormScrollUi::ScrollName).AsScrollView();
+  Ref<ScrollView> scroll = FindOrBuild(panel, ClubFormScrollUi::ScrollName).AsScrollView();
   FitScrollArea(panel, scroll->node);
   return scroll;
 }

@@ -16,7 +16,7 @@ Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
   Ref<Node> text = row->Find(name) ? row->Find(name) : row->FindDeep(name);
   if (!text) text = row->AddChild(name);
   text->SetParent(row);
-  const Ref<Label> label = text->GetOrAdd<Label>();
+  Ref<Label> label = text->GetOrAdd<Label>();
   label->SetColor(kWhite);
   UiTextCompat::EnsureVisibleLabel(label, 28);
   return label;

@@ -83,7 +83,7 @@ Ref<Image> erweimaSharePopup::FindIconImage(const Ref<Button>& button) {
   for (const Ref<Image>& image : button->node->GetAllInChildren<Image>()) {
     if (image->node != button->node) return image;
   }
-  if (const Ref<Image> own = button->node->Get<Image>()) return own;
+  if (Ref<Image> own = button->node->Get<Image>()) return own;
   return button->node->Add<Image>();
 }
 

@@ -29,7 +29,7 @@ std::string StripOverflowSuffix(std::string_view tag) {
 
 Ref<Label> FindLabel(const Ref<Node>& slot) {
   for (const char* name : {"Label", "TagText"}) {
-    if (const Ref<Label> label = slot->Find<Label>(name)) return label;
+    if (Ref<Label> label = slot->Find<Label>(name)) return label;
   }
   for (const Ref<Label>& label : slot->GetAllInChildren<Label>()) {
     if (!ClubTagItemUi::IsDeleteGraphic(label->node)) return label;
@@ -56,10 +56,10 @@ Ref<Node> EnsureFourthSlot(const Ref<Node>& first, const Ref<Node>& third, bool 
   if (!source || !source->Parent()) return nullptr;
   const char* ownName = FourthSlotName(source->Name());
   for (const char* name : {ownName, "ClubTag4", "tip4"}) {
-    if (const Ref<Node> slot = source->Parent()->Find(name)) return slot;
+    if (Ref<Node> slot = source->Parent()->Find(name)) return slot;
   }
   if (!need) return nullptr;
-  const Ref<Node> slot = source->Clone(source->Parent());
+  Ref<Node> slot = source->Clone(source->Parent());
   slot->SetName(ownName);
   slot->SetSiblingIndex(source->SiblingIndex() + 1);
   return slot;

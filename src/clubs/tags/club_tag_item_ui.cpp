@@ -48,7 +48,7 @@ void EnsureAddTipLast(const Ref<Node>& content) {
 }
 
 Ref<Node> CreateDeleteButtonRoot(const Ref<Node>& chip) {
-  const Ref<Node> root = Build(chip, kDeleteName).node;
+  Ref<Node> root = Build(chip, kDeleteName).node;
   const Ref<Button> button = Build(root, "Button").AsButton(kDeleteBackground, 14);
   // The disc alone is too small for a finger.
   Build(button->node, "Reach").Stretch({-24, -4, -4, -24}).AsImage(kClear);
@@ -62,7 +62,7 @@ Ref<Button> EnsureDeleteButton(const Ref<Node>& chip) {
   if (!root) root = CreateDeleteButtonRoot(chip);
   NormalizeDeleteRect(root);
   const Ref<Node> holder = root->Find("Button") ? root->Find("Button") : root;
-  const Ref<Button> button = holder->GetOrAdd<Button>();
+  Ref<Button> button = holder->GetOrAdd<Button>();
   const Ref<Label> cross = UiTextCompat::FindOrCreateButtonLabel(button);
   cross->SetText("×");
   cross->SetFontSize(24);

@@ -11,6 +11,7 @@ Argument::Argument(std::string_view text) : json(Reply::FromText(std::string(tex
 
 std::string Arguments::ToJson() const {
   std::vector<std::string> pieces;
+  pieces.reserve(items.size());
   for (const Argument& item : items) pieces.push_back(item.ToJson());
   return "[" + Join(pieces, ",") + "]";
 }

@@ -14,6 +14,7 @@ void Transmit::RemoveEventListener(std::string_view route) { callbacks.erase(std
 
 std::vector<std::string> Transmit::Routes() const {
   std::vector<std::string> routes;
+  routes.reserve(callbacks.size());
   for (const auto& entry : callbacks) routes.push_back(entry.first);
   return routes;
 }

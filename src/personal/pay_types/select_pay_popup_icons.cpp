@@ -75,7 +75,7 @@ Sprite SelectPayPopup::ResolveIcon(std::string_view key) {
 }
 
 std::string SelectPayPopup::NormalizePayIconKey(std::string_view key) {
-  const std::string name = ToLower(Trim(key));
+  std::string name = ToLower(Trim(key));
   const auto matches = [&name](std::initializer_list<std::string_view> pieces,
                                std::initializer_list<std::string_view> wholes) {
     return ContainsAny(name, pieces) || std::ranges::count(wholes, name) > 0;

@@ -23,7 +23,7 @@ constexpr float kSexSheetHeight = 350;
 
 // It lies over everything in the row, and so takes all of its taps.
 Ref<Button> EnsureRowOverlay(const Ref<Node>& row) {
-  const Ref<Button> overlay = Build(row, "RowHit").AsButton(kClear);
+  Ref<Button> overlay = Build(row, "RowHit").AsButton(kClear);
   overlay->SetShowsFeedback(false);
   return overlay;
 }

@@ -7,7 +7,7 @@ namespace quorvel {
 
 Ref<Label> PayPopupUiKit::AddText(const Ref<Node>& parent, std::string name, Vec2 position,
                                   Vec2 size, int fontSize, Color color, Align align) {
-  const Ref<Label> label =
+  Ref<Label> label =
       Build(parent, std::move(name)).Centered(position, size).AsLabel("", fontSize, color, align);
   label->SetWide(WideText::Shrink);
   return label;

@@ -44,7 +44,7 @@ std::string PublicChannelUrl(const std::string& value) {
 }  // namespace
 
 std::string NormalizeContactValue(std::string_view value) {
-  const std::string text = Trim(value);
+  std::string text = Trim(value);
   for (const std::string_view title : kTitles) {
     if (text.starts_with(title)) return Trim(text.substr(title.size()));
   }
@@ -52,7 +52,7 @@ std::string NormalizeContactValue(std::string_view value) {
 }
 
 std::string BuildContactUrl(std::string_view channel, std::string_view value) {
-  const std::string text = NormalizeContactValue(value);
+  std::string text = NormalizeContactValue(value);
   if (text.empty() || text.starts_with("http://") || text.starts_with("https://")) return text;
   if (channel == "telegram") return TelegramUrl(text);
   if (channel == "line") return LineUrl(text);

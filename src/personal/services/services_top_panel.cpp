@@ -42,7 +42,7 @@ Ref<Label> ServicesTopPanel::AddRow(const ContactChannel& channel) {
   row->SetName(channel.key);
   row->Child<Label>("Title")->SetText(channel.title);
   UiTextCompat::ApplySprite(row->Child<Image>("Icon"), channel.icon);
-  const Ref<Label> value = row->Child<Label>("Value");
+  Ref<Label> value = row->Child<Label>("Value");
   for (const Ref<Button>& button : row->GetAllInChildren<Button>()) {
     button->onClick.Connect(this, [key = channel.key, value] { OpenContact(key, value->Text()); });
   }

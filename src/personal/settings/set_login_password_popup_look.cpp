@@ -45,17 +45,16 @@ constexpr float kRadius = 12;
 
 Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const char* text, int size,
                     Color color) {
-  const Ref<Label> label =
-      Build(panel, name).Centered({0, y}, {500, 48}).AsLabel(text, size, color);
+  Ref<Label> label = Build(panel, name).Centered({0, y}, {500, 48}).AsLabel(text, size, color);
   label->SetWide(WideText::Wrap);
   return label;
 }
 
 Ref<InputField> AddField(const Ref<Node>& panel, const char* name, float y,
                          const char* placeholder) {
-  const Ref<InputField> field = Build(panel, name)
-                                    .Centered({0, y}, {440, 56})
-                                    .AsInputField(placeholder, 28, {0.2f, 0.22f, 0.26f}, kRadius);
+  Ref<InputField> field = Build(panel, name)
+                              .Centered({0, y}, {440, 56})
+                              .AsInputField(placeholder, 28, {0.2f, 0.22f, 0.26f}, kRadius);
   field->SetMasked(true);
   field->TextLabel()->SetColor(kWhite);
   field->Placeholder()->SetFontSize(26);

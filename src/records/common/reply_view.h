@@ -33,7 +33,7 @@ struct ReplyView {
 // Adds a row made from `Item::kTemplate` and fills it.
 template <class Item, class... Args>
 Ref<Item> AddItem(const Ref<Node>& parent, const Reply& entry, Args... args) {
-  const Ref<Item> item = Instantiate(Item::kTemplate, parent)->template Add<Item>(args...);
+  Ref<Item> item = Instantiate(Item::kTemplate, parent)->template Add<Item>(args...);
   item->SetData(entry);
   return item;
 }

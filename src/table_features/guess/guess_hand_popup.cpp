@@ -36,7 +36,7 @@ void GuessHandPopup::OnCreate() {
 }
 
 GuessHandPopup::Group GuessHandPopup::BindGroup(std::string_view path) {
-  const Group group = Child(path)->GetAllInChildren<BetItem>();
+  Group group = Child(path)->GetAllInChildren<BetItem>();
   for (const Ref<BetItem>& item : group) {
     item->OnTap("btn", [group, item] { SelectBtnFun(group, item); });
   }

@@ -33,7 +33,7 @@ constexpr float kHighlightMargin = 16;
 constexpr Vec2 kLeastHighlight{80, 48};
 
 Ref<Label> MakeText(const Ref<Node>& parent, const char* name, int fontSize, float top) {
-  const Ref<Label> text =
+  Ref<Label> text =
       Build(parent, name).Stretch({24, top, 24, 0}).AsLabel("", fontSize, kWhite, Align::TopLeft);
   text->SetWide(WideText::Wrap);
   return text;
@@ -41,10 +41,10 @@ Ref<Label> MakeText(const Ref<Node>& parent, const char* name, int fontSize, flo
 
 Ref<Button> MakeButton(const Ref<Node>& parent, const char* name, const char* caption, Vec2 anchor,
                        Vec2 centre, Vec2 size) {
-  const Ref<Button> button = Build(parent, name)
-                                 .At(anchor, centre, size)
-                                 .AsButton(caption, 24, UiTextCompat::DialogSureLabel,
-                                           UiTextCompat::DialogSureBg, kRadius);
+  Ref<Button> button = Build(parent, name)
+                           .At(anchor, centre, size)
+                           .AsButton(caption, 24, UiTextCompat::DialogSureLabel,
+                                     UiTextCompat::DialogSureBg, kRadius);
   button->node->SetPivot({0.5f, 0.5f});
   return button;
 }

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::string> CodesOf(const std::vector<Ref<card>>& outs) {
   std::vector<std::string> codes;
+  codes.reserve(outs.size());
   for (const Ref<card>& out : outs) codes.push_back(out->id);
   return codes;
 }

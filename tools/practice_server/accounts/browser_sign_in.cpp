@@ -6,7 +6,7 @@ namespace {
 const RegisterTopic<BrowserSignIn> registration;
 
 std::string StateOf(const WebRequest& request) {
-  const std::string state = request.Parameter("state");
+  std::string state = request.Parameter("state");
   Require(state.size() == 32 && state.find_first_not_of("0123456789abcdef") == state.npos,
           "登录链接无效，请回到客户端重试");
   return state;

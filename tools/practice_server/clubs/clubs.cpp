@@ -78,6 +78,7 @@ Club& Clubs::For(const User& user, Role least, std::string_view id) {
 
 std::vector<Club*> Clubs::All() {
   std::vector<Club*> all;
+  all.reserve(clubs.size());
   for (auto& [id, club] : clubs) all.push_back(&club);
   return all;
 }

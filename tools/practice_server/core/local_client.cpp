@@ -31,6 +31,7 @@ std::vector<Json> LocalClient::All(std::string_view route) const {
 
 std::vector<std::string> LocalClient::Routes() const {
   std::vector<std::string> routes;
+  routes.reserve(inbox.size());
   for (const Message& message : inbox) routes.push_back(message.route);
   return routes;
 }

@@ -81,6 +81,7 @@ Room& Rooms::Get(std::string_view id) {
 
 std::vector<Room*> Rooms::All() {
   std::vector<Room*> all;
+  all.reserve(rooms.size());
   for (auto& [id, room] : rooms) all.push_back(&room);
   std::ranges::sort(all, [](const Room* a, const Room* b) {
     return std::tie(a->openedAt, a->id) > std::tie(b->openedAt, b->id);

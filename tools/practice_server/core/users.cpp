@@ -64,6 +64,7 @@ User& Users::Get(std::string_view id) {
 
 std::vector<User*> Users::All() {
   std::vector<User*> all;
+  all.reserve(users.size());
   for (auto& [id, user] : users) all.push_back(&user);
   return all;
 }

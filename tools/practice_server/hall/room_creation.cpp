@@ -35,7 +35,11 @@ struct BlindLevel {
   int halfHourPrice;
   std::vector<int> antes;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BlindLevel, smallBlind, halfHourPrice, antes)
+void from_json(const Json& json, BlindLevel& level) {
+  json.at("smallBlind").get_to(level.smallBlind);
+  json.at("halfHourPrice").get_to(level.halfHourPrice);
+  json.at("antes").get_to(level.antes);
+}
 
 bool IsOneOf(int value, const auto& values) { return std::ranges::count(values, value) > 0; }
 
@@ -93,12 +97,14 @@ class RoomCreation : public Topic {
 
   std::string Column(int BlindLevel::*field) const {
     std::vector<std::string> values;
+    values.reserve(levels.size());
     for (const BlindLevel& level : levels) values.push_back(std::to_string(level.*field));
     return Join(values);
   }
 
   std::string AnteLists() const {
     std::vector<std::string> lists;
+    lists.reserve(levels.size());
     for (const BlindLevel& level : levels) {
       lists.push_back(fmt::format("{}", fmt::join(level.antes, "|")));
     }

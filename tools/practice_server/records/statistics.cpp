@@ -54,6 +54,7 @@ std::vector<Rivalry> Rivalries(const std::vector<OwnHand>& hands) {
     }
   }
   std::vector<Rivalry> rivalries;
+  rivalries.reserve(byUser.size());
   for (const auto& [id, rivalry] : byUser) rivalries.push_back(rivalry);
   std::ranges::stable_sort(rivalries, std::greater(),
                            [](auto& entry) { return entry.tally.hands; });

@@ -81,6 +81,7 @@ void LiveHand::DealHoleCards() {
   const poker::HandRecord& record = hand.Record();
   cardsDealt = true;
   std::vector<int> seats;
+  seats.reserve(record.players.size());
   for (const HandPlayer& player : record.players) seats.push_back(player.seat);
   for (const Visitor& visitor : roster.All()) {
     visitor.Send(

@@ -72,6 +72,7 @@ TablePush Button(int seat) { return {"<VMDesktopBankerInfo>", {{"netID", to_stri
 
 TablePush Deal(const poker::Cards& ownCards, const std::vector<int>& seats) {
   std::vector<std::string> numbers;
+  numbers.reserve(seats.size());
   for (int seat : seats) numbers.push_back(to_string(seat));
   return {"<VMStartGameNotify>", {{"cards", poker::CardsText(ownCards)}, {"netID", Join(numbers)}}};
 }

@@ -73,6 +73,7 @@ class Narrator {
       if (action.kind != ActionKind::kAnte) told.push_back(pushes::Action(action));
     }
     std::vector<int> seats;
+    seats.reserve(record.players.size());
     for (const HandPlayer& player : record.players) seats.push_back(player.seat);
     told.push_back(pushes::Deal(viewer ? viewer->hole : poker::Cards(), seats));
     // The pot is repeated to fill the seconds that the deal takes.

@@ -13,13 +13,13 @@ GameObjectPool::GameObjectPool(Ref<Node> prototype, Action initAction, Action re
 
 Ref<Node> GameObjectPool::Get() {
   while (!objectList.empty()) {
-    const Ref<Node> reused = objectList.front();
+    Ref<Node> reused = objectList.front();
     objectList.pop_front();
     if (!reused) continue;
     if (resetAction) resetAction(reused);
     return reused;
   }
-  const Ref<Node> copy = prototype->Clone(prototype->Parent());
+  Ref<Node> copy = prototype->Clone(prototype->Parent());
   if (initAction) initAction(copy);
   return copy;
 }
