@@ -39,8 +39,8 @@ TEST_F(ClubFormLayoutTest, RepairsAFormWithOldNamesAndLeftovers) {
   EXPECT_THAT(ChildNames(content),
               ElementsAre("Sec_clubName", "Sec_kefuTelegram", "Sec_kefuLine", "Sec_kefuWhatsApp",
                           "Sec_jianJie", "Sec_ClubTips", "Sec_Coin", "Sec_saveBtn"));
-  EXPECT_EQ(content->Height(), 1334 + 4);  // the save button is 4 higher than its section's least
-  EXPECT_EQ(form->Child("FormScroll")->Height(), 1280 - 340 - 24);
+  EXPECT_EQ(content->Height(), 1422 + 4);  // the save button is 4 higher than its section's least
+  EXPECT_EQ(form->Child("FormScroll")->Height(), 1280 - 364 - 24);
   EXPECT_EQ(ClubFormScrollUi::FindSaveButton(form)->node->Size(), (Vec2{520, 100}));
   EXPECT_EQ(form->GetAllInChildren<InputField>().size(), 5);
   EXPECT_EQ(fields.whatsapp->node->Parent(), content->Child("Sec_kefuWhatsApp/Body"));

@@ -116,6 +116,18 @@ TEST_F(CreateGameTest, ShortDeckBeyondThePriceListCostsAsLevelZero) {
             "a/QDCreateShortGame [,一二三四五六七八九,25|50,500,120,360,0,0,0,0,0,0,25,2,1,8,15]");
 }
 
+TEST_F(CreateGameTest, EachSampleOnTheQuickTabOpensTheFormOnItsGame) {
+  CloseForm();
+  for (const auto& [sample, route] : {std::pair{"/Games/Game1", "a/QDCreateErMaHaGame "},
+                                      {"/Games/Game2", "a/QDCreateShortGame "},
+                                      {"/Games/Game0", "a/QDCreateGame "}}) {
+    Tap(sample);
+    Wait(0.5);
+    EXPECT_THAT(Create(), testing::StartsWith(route)) << sample;
+    CloseForm();
+  }
+}
+
 TEST_F(CreateGameTest, OnlyAClubsTableHasItsIdAndApprovedBuyIns) {
   ClubManager::clubManager->clubPanel->clubId = "77";
   CloseForm();

@@ -126,6 +126,25 @@ TEST_F(TableDispatcherTest, SignsInAgainUntilAnsweredAndThenAsksForTheTable) {
   UntilScene("Login");
 }
 
+TEST_F(TableDispatcherTest, InTheHallSigningInAgainOnlyRenamesAndNeedsAPassword) {
+  EnterScene("Main");
+  server.TakeSent();
+  server.Push(kNetDown);
+  Wait(2.7);
+  EXPECT_THAT(server.TakeSent(), ElementsAre(R"(a/QDLogin ["100001","123456","1","0","0"])"));
+  Receive("a/QDLogin", R"({"success":"1","userName":"阿澄"})");
+  Wait(3);
+  EXPECT_THAT(server.TakeSent(), IsEmpty());
+  EXPECT_EQ(StaticData::username, "阿澄");
+  EXPECT_FALSE(IsWaiting());
+
+  LoginSession::Password.clear();
+  server.Push(kNetDown);
+  Wait(8);
+  EXPECT_THAT(server.SentTo("a/QDLogin"), IsEmpty());
+  EXPECT_TRUE(IsWaiting());
+}
+
 TEST_F(TableDispatcherTest, TheSwitchToLoginEndsTheLoopAndEmptiesBothQueues) {
   EnterScene("Main");
   bool ran = false;

@@ -53,6 +53,8 @@ TEST_F(HandTest, AThreeWayAllInPaysTheMainAndTheSidePot) {
   EXPECT_EQ(SeatText(0, "others/win"), "1400");
   EXPECT_THAT(CardsAt("Paicontrol/Center"), ElementsAre("302", "407", "209", "311", "103"));
   EXPECT_THAT(CardsAt(SeatPart(4, "others")), ElementsAre("112", "212"));
+  // The user's own cards are face up already, below the seat.
+  EXPECT_THAT(CardsAt(SeatPart(0, "others")), IsEmpty());
   Shot("table/side_pots", 0);
 
   UntilPush("<smallRoundEnd>");

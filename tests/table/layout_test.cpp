@@ -92,6 +92,13 @@ TEST_P(CrowdedTableTest, NothingOverlapsFromTheDealToTheWin) {
       "genzhu":"1000000","showAllin":"0","onDichi":"6000000"})");
   Snap("own_turn");
   ExpectNothingOverlaps();
+  Tap("加注");
+  Snap("raise_slider");
+  Tap("/Add/Sure");
+  Tap("/jinguqejiazhu");
+  Snap("raise_keypad");
+  Tap("/Inputjiazhu/close");
+  ExpectNothingOverlaps();
 
   PushAction(0, 4, 8888888, 0);
   Receive("<coinFlyTocenter>");

@@ -61,6 +61,7 @@ TEST_F(RoomInfoTest, StoredPresetsStayDistinct) {
 TEST_F(SeatsTest, AnObserverSeesFreeSeatsAndAPlayerSitsAtTheBottom) {
   OpenTable();
   PushSnapshot(-1, {Player(3, "林间"), Player(5, "老周"), Player(9, "桌外")});
+  Shot("table/observer");
   const Vec2 bottom = At("playerHead/9Persion/0")->Position();
   Receive("<VMDesktopPlayerLeaveNotify>", R"({"netID":3})");
   EXPECT_TRUE(Shows(3, "sit"));

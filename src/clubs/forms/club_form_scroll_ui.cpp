@@ -23,17 +23,17 @@ constexpr SectionDef Sections[] = {
 };
 
 constexpr char kSaveSection[] = "Sec_saveBtn";
-constexpr float SectionGap = 22;
+constexpr float SectionGap = 26;
 constexpr float TitleH = 28;
 constexpr float BottomPad = 80;
 constexpr float TopReserve = 300;
 constexpr float BottomReserve = 24;
 constexpr float SaveBtnSectionH = 96;
 constexpr float kTopStart = 8;
-constexpr float kTitleBand = 34;
-constexpr float kBodyInset = 32;
+constexpr float kTitleBand = 42;
+constexpr float kBodyInset = 40;
 constexpr float kLeastBody = 64;
-constexpr Color kTitleColor{1, 0.92f, 0.55f};
+constexpr Color kTitleColor{0.788f, 0.659f, 0.380f};  // the theme's gold
 
 std::string SectionName(std::string_view row) { return "Sec_" + std::string(row); }
 
@@ -82,9 +82,9 @@ void ReorderContentSections(const Ref<Node>& content) {
 void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
   float top = TopReserve;
   if (const Ref<Node> head = panel->Find("ClubHead")) {
-    top = std::clamp(panel->CanvasRect().max.y - head->CanvasRect().min.y + 40, 240.f, 440.f);
+    top = std::clamp(panel->CanvasRect().max.y - head->CanvasRect().min.y + 64, 240.f, 440.f);
   }
-  scroll->Stretch({20, top, 20, BottomReserve});
+  scroll->Stretch({24, top, 24, BottomReserve});
   scroll->BringToFront();
 }
 

@@ -195,7 +195,7 @@ Ref<T> Node::Find(std::string_view path) const {
 
 template <class T>
 Ref<T> Node::Child(std::string_view path) const {
-  const Ref<T> found = Find<T>(path);
+  Ref<T> found = Find<T>(path);
   if (!found) ThrowMissing(path);
   return found;
 }
@@ -203,7 +203,7 @@ Ref<T> Node::Child(std::string_view path) const {
 template <class T, class... Args>
 Ref<T> Node::Add(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  const Ref<T> added = component.get();
+  Ref<T> added = component.get();
   Maker maker = nullptr;
   if constexpr (sizeof...(Args) == 0) maker = MakeComponent<T>;
   AddCreated(std::move(component), maker);

@@ -64,7 +64,7 @@ void CreateGamePopup::BindControls() {
   }
 }
 
-void CreateGamePopup::ShowView(int ctype) {
+void CreateGamePopup::ShowView(int ctype, PokerGame game) {
   createType = ctype;
   if (StaticData::littlemangs.empty()) {
     NetMngr::Send("g/QDGetUpdatePar", {"4"});
@@ -74,14 +74,14 @@ void CreateGamePopup::ShowView(int ctype) {
   NetMngr::Send("g/QDGetUpdatePar", {"1"});
   CloseInsuranceHelp();
   ShowView();
-  ResetChoices();
+  ResetChoices(game);
   ProductizeCreateForm();
 }
 
 // The buy-in range and the think time stay as they were last used.
-void CreateGamePopup::ResetChoices() {
+void CreateGamePopup::ResetChoices(PokerGame game) {
   roomName->SetText("");
-  GameToggles->Select(0);
+  GameToggles->Select(static_cast<int>(game));
   for (const auto& slider :
        {timeSlider, mangSlider, mangduanForm_slider, noteBefore, positionCount}) {
     slider->SetValue(0);

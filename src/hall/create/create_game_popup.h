@@ -17,8 +17,8 @@ class CreateGamePopup : public BasePopup {
   enum CreateType : int { kOwnTable = 1, kClubTable = 2 };
 
   using BasePopup::ShowView;
-  // A club's table belongs to the club whose screen is open.
-  void ShowView(int ctype);
+  // A club's table belongs to the club whose screen is open. The form opens on `game`'s tab.
+  void ShowView(int ctype, PokerGame game = PokerGame::Holdem);
   bool IsForClub() const { return createType == kClubTable; }
 
   // Takes the price of half an hour at each level, joined by "|".
@@ -30,7 +30,7 @@ class CreateGamePopup : public BasePopup {
   void OnCreate() override;
   void FindControls();
   void BindControls();
-  void ResetChoices();
+  void ResetChoices(PokerGame game);
 
   PokerGame SelectedGameType() const;
   int CurrentBlindIndex() const;

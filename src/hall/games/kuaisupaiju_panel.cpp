@@ -1,5 +1,7 @@
 #include "hall/games/kuaisupaiju_panel.h"
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
@@ -18,6 +20,12 @@ void KuaisupaijuPanel::OnCreate() {
   OnTap("Button1", &KuaisupaijuPanel::onJoinPaiJu);
   OnTap("Button2",
         [] { HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kOwnTable); });
+  // Each sample opens the form on its own game.
+  for (const PokerGame game : {PokerGame::Holdem, PokerGame::Omaha, PokerGame::ShortDeck}) {
+    OnTap(fmt::format("CreateCard/Games/Game{}", static_cast<int>(game)), [game] {
+      HallManager::singleton->createGamePopup->ShowView(CreateGamePopup::kOwnTable, game);
+    });
+  }
 }
 
 // After the repair pass, which aligns every input to the left.

@@ -23,7 +23,7 @@ Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
   constexpr float kRadius = 10;
   return Build(parent, std::move(name))
       .Centered(position, size)
-      .AsButton(caption, kButtonFontSize, ColorTitle, ColorBtn, kRadius);
+      .AsButton(caption, kButtonFontSize, ColorBtnText, ColorBtn, kRadius);
 }
 
 std::string PayPopupUiKit::ResolveUrl(const std::string& url) {

@@ -6,16 +6,19 @@ namespace quorvel {
 
 // The palette and the builders of the recharge popup. Positions are from the parent's centre.
 struct PayPopupUiKit {
-  static constexpr Color ColorTitle{1, 1, 1};
-  static constexpr Color ColorBody{1, 1, 1};
-  static constexpr Color ColorLabel{1, 0.92f, 0.35f};
-  static constexpr Color ColorMuted{0.95f, 0.95f, 0.95f};
-  static constexpr Color ColorInputText{0.1f, 0.12f, 0.16f};
-  static constexpr Color ColorInputPlaceholder{0.35f, 0.38f, 0.45f};
-  static constexpr Color ColorInputBg{0.96f, 0.97f, 0.98f};
-  static constexpr Color ColorBtn{0.72f, 0.52f, 0.18f, 0.95f};
-  static constexpr Color ColorPanelBg{0.1f, 0.15f, 0.12f, 0.98f};
-  static constexpr Color ColorMask{0, 0, 0, 0.55f};
+  // The theme's text, dim, faint, gold, ink, card and raised.
+  static constexpr Color ColorTitle{0.949f, 0.929f, 0.878f};
+  static constexpr Color ColorBody = ColorTitle;
+  static constexpr Color ColorLabel{0.788f, 0.659f, 0.380f};
+  static constexpr Color ColorMuted{0.596f, 0.639f, 0.612f};
+  static constexpr Color ColorInputText = ColorTitle;
+  static constexpr Color ColorInputPlaceholder{0.4f, 0.447f, 0.42f};
+  static constexpr Color ColorInputBg{0.098f, 0.137f, 0.122f};
+  static constexpr Color ColorInputBorder{0.165f, 0.216f, 0.192f};
+  static constexpr Color ColorBtn = ColorLabel;
+  static constexpr Color ColorBtnText{0.122f, 0.102f, 0.078f};
+  static constexpr Color ColorPanelBg{0.122f, 0.165f, 0.149f};
+  static constexpr Color ColorMask{0, 0, 0, 0.62f};
   static constexpr int kButtonFontSize = 24;
 
   // One line, which shrinks to its box.

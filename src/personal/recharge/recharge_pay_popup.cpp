@@ -17,8 +17,8 @@
 namespace quorvel {
 namespace {
 
-constexpr Color kCurrentTab{1, 0.85f, 0.35f};
-constexpr Color kOtherTab{0.75f, 0.75f, 0.75f};
+constexpr Color kCurrentTab{0.902f, 0.741f, 0.322f};
+constexpr Color kOtherTab{0.596f, 0.639f, 0.612f};
 
 std::string ChannelCaption(const Reply& channel) {
   const std::string name = channel.TextOr("channelName");

@@ -2,6 +2,7 @@
 #include "core/shell/http/net_fetch.h"
 #include "core/shell/popups/popup_common.h"
 #include "device/pictures/game_tools.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "personal/recharge/pay_popup_ui_kit.h"
 #include "personal/recharge/recharge_pay_popup.h"
@@ -11,27 +12,32 @@ namespace {
 
 using Kit = PayPopupUiKit;
 
-constexpr Vec2 kQrPlace{0, -32};
+constexpr Vec2 kQrPlace{0, -44};
 constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
-constexpr Color kPreviewGround{0, 0, 0, 0.92f};
+constexpr Color kPreviewGround{0.055f, 0.082f,
+                               0.075f};  // the theme's ground, so nothing shows through
 
 }  // namespace
 
 void RechargePayPopup::BuildQr() {
-  const Ref<Button> qr = Build(manualPane, "Qr").Centered(kQrPlace, {96, 96}).AsButton(kEmptyQr);
+  const Ref<Button> qr = Build(manualPane, "Qr").Centered(kQrPlace, {120, 120}).AsButton(kEmptyQr);
   qr->onClick.Connect(this, &RechargePayPopup::OnQrClicked);
   qrImage = qr->node->Get<Image>();
   qrImage->SetKeepsAspect(true);
-  qrHint = Kit::AddCenteredText(manualPane, "QrHint", kQrPlace.y, {480, 22}, 18, Kit::ColorMuted);
+  qrHint = Kit::AddCenteredText(manualPane, "QrHint", kQrPlace.y, {480, 26}, 20, Kit::ColorMuted);
   qrHint->SetText("暂无收款码");
+  // Rides on the hint, so that it shows and hides with it.
+  Build(qrHint->node, "Icon")
+      .Centered({0, 64}, {80, 80})
+      .AsPicture(LoadSprite("icons/empty"), ThemeColor("track"));
 
   const Ref<Node> overlay = Build(node, "QrPreviewOverlay").AsImage(kPreviewGround)->node;
   qrPreviewOverlay = overlay;
   qrPreviewImage = Build(overlay, "QrPreviewImage").Centered({0, 40}, {520, 520}).AsPicture({});
-  Kit::AddCenteredText(overlay, "QrPreviewTitle", 336, {520, 42}, 28, Kit::ColorTitle)
+  Kit::AddCenteredText(overlay, "QrPreviewTitle", 350, {520, 48}, 34, Kit::ColorTitle)
       ->SetText("二维码");
-  Kit::AddButton(overlay, "QrPreviewSave", "保存到图库", {-120, -300}, {220, 50});
-  Kit::AddButton(overlay, "QrPreviewClose", "返回", {120, -300}, {160, 50});
+  Kit::AddButton(overlay, "QrPreviewSave", "保存到图库", {-139, -310}, {250, 80});
+  Kit::AddButton(overlay, "QrPreviewClose", "返回", {139, -310}, {250, 80});
   OnTap("QrPreviewOverlay/QrPreviewSave", &RechargePayPopup::OnSaveQr);
   OnTap("QrPreviewOverlay/QrPreviewClose", &RechargePayPopup::HideQrPreview);
 }

@@ -4,6 +4,7 @@
 
 #include "core/shell/http/safe_open_url.h"
 #include "core/shell/static_data.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
@@ -11,7 +12,7 @@
 namespace quorvel {
 namespace {
 
-constexpr Vec2 kLinkSize{260, 56};
+constexpr Vec2 kLinkSize{312, 72};
 
 }  // namespace
 
@@ -32,10 +33,10 @@ void AboutOurTopPanel::Productize() {
 }
 
 void AboutOurTopPanel::EnsureLinkButtons() {
-  MakeLink("Terms", "使用說明", {-150, 130}, StaticData::TermsUrl());
-  MakeLink("Privacy", "隱私權聲明", {150, 130}, StaticData::PrivacyUrl());
-  MakeLink("Refund", "退款政策", {-150, 56}, StaticData::RefundUrl());
-  MakeLink("Site", "訪問官網", {150, 56}, StaticData::SiteUrl());
+  MakeLink("Terms", "使用說明", {-164, 180}, StaticData::TermsUrl());
+  MakeLink("Privacy", "隱私權聲明", {164, 180}, StaticData::PrivacyUrl());
+  MakeLink("Refund", "退款政策", {-164, 88}, StaticData::RefundUrl());
+  MakeLink("Site", "訪問官網", {164, 88}, StaticData::SiteUrl());
 }
 
 // `position` is the button's centre, from the middle of the page's bottom edge.
@@ -44,8 +45,10 @@ void AboutOurTopPanel::MakeLink(std::string name, std::string_view caption, Vec2
   const Ref<Button> link =
       Build(node, std::move(name))
           .At({0.5f, 0}, position, kLinkSize)
-          .AsButton(caption, 26, UiTextCompat::DialogSureLabel, UiTextCompat::DialogSureBg, 14);
+          .AsButton(caption, 28, UiTextCompat::DialogSureBg, ThemeColor("raised"), 16);
   link->node->SetPivot({0.5f, 0.5f});
+  // Drawn as links, so that four of them do not outshout the page.
+  link->node->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.5f));
   link->onClick.Connect(this, [url = std::move(url)] { OpenLegalUrl(url); });
 }
 

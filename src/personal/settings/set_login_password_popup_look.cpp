@@ -20,55 +20,58 @@ constexpr Form kChangeForm{
     .title = "修改登录密码",
     .hint = "修改后请用新密码登录；第三方登录仍可用",
     .confirmPlaceholder = "请再次输入新密码",
-    .panelHeight = 520,
-    .titleY = 210,
-    .hintY = 160,
-    .passwordY = 20,
+    .panelHeight = 620,
+    .titleY = 250,
+    .hintY = 196,
+    .passwordY = 32,
     .confirmY = -50,
-    .tipY = -110,
-    .buttonsY = -180,
+    .tipY = -112,
+    .buttonsY = -220,
 };
 constexpr Form kSetForm{
     .title = "设置登录密码",
     .hint = "设置后可用用户ID+密码登录；也可继续用第三方登录",
     .confirmPlaceholder = "请再次输入密码",
-    .panelHeight = 420,
-    .titleY = 160,
-    .hintY = 110,
-    .passwordY = 40,
-    .confirmY = -40,
-    .tipY = -100,
-    .buttonsY = -160,
+    .panelHeight = 500,
+    .titleY = 194,
+    .hintY = 142,
+    .passwordY = 62,
+    .confirmY = -18,
+    .tipY = -76,
+    .buttonsY = -164,
 };
-constexpr float kOldPasswordY = 90;
-constexpr float kHintWidth = 540;  // keeps the longer hint on one line
-constexpr float kRadius = 12;
+constexpr float kOldPasswordY = 114;
+constexpr float kPanelWidth = 600;
+constexpr float kFieldWidth = 520;
+constexpr float kRadius = 16;
 
 Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const char* text, int size,
                     Color color) {
-  Ref<Label> label = Build(panel, name).Centered({0, y}, {500, 48}).AsLabel(text, size, color);
+  Ref<Label> label =
+      Build(panel, name).Centered({0, y}, {kPanelWidth - 60, 48}).AsLabel(text, size, color);
   label->SetWide(WideText::Wrap);
   return label;
 }
 
+// Drawn like the text inputs of the screens behind it.
 Ref<InputField> AddField(const Ref<Node>& panel, const char* name, float y,
                          const char* placeholder) {
   Ref<InputField> field = Build(panel, name)
-                              .Centered({0, y}, {440, 56})
-                              .AsInputField(placeholder, 28, {0.2f, 0.22f, 0.26f}, kRadius);
+                              .Centered({0, y}, {kFieldWidth, 68})
+                              .AsInputField(placeholder, 28, ThemeColor("card"), kRadius);
   field->SetMasked(true);
-  field->TextLabel()->SetColor(kWhite);
+  field->node->Get<Image>()->SetBorder(1.5f, ThemeColor("line"));
   field->Placeholder()->SetFontSize(26);
-  field->Placeholder()->SetColor(kWhite.WithAlpha(0.35f));
-  for (const Ref<Node>& label : field->node->Children()) label->Stretch({16, 4, 16, 4});
+  for (const Ref<Node>& label : field->node->Children()) label->Stretch({24, 4, 24, 4});
   return field;
 }
 
+// Sized and coloured like the buttons of the common dialog.
 Ref<Button> AddButton(const Ref<Node>& panel, const char* name, Vec2 position, const char* caption,
-                      Color color) {
+                      Color captionColor, Color color) {
   return Build(panel, name)
-      .Centered(position, {180, 56})
-      .AsButton(caption, 28, kWhite, color, kRadius);
+      .Centered(position, {250, 88})
+      .AsButton(caption, 32, captionColor, color, kRadius);
 }
 
 }  // namespace
@@ -77,21 +80,21 @@ void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
   const Form& form = changeMode ? kChangeForm : kSetForm;
   root = Build(canvas, "SetLoginPassword").AsImage(kBlack.WithAlpha(0.65f))->node;
   const Ref<Node> panel = Build(root, "Panel")
-                              .Centered({}, {560, form.panelHeight})
-                              .AsImage({0.12f, 0.14f, 0.16f, 0.98f}, 2 * kRadius)
+                              .Centered({}, {kPanelWidth, form.panelHeight})
+                              .AsImage(ThemeColor("raised"), ThemeSize("margin"))
                               ->node;
-  panel->Get<Image>()->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.35f));
-  AddLabel(panel, "Title", form.titleY, form.title, 36, {1, 0.9f, 0.7f});
-  AddLabel(panel, "Hint", form.hintY, form.hint, 22, {0.75f, 0.75f, 0.75f})
-      ->node->SetWidth(kHintWidth);
+  panel->Get<Image>()->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.6f));
+  AddLabel(panel, "Title", form.titleY, form.title, static_cast<int>(ThemeSize("heading")),
+           ThemeColor("text"));
+  AddLabel(panel, "Hint", form.hintY, form.hint, 22, ThemeColor("dim"));
   if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
   pwdInput = AddField(panel, "New", form.passwordY, "请输入新密码(6~32位)");
   confirmInput = AddField(panel, "Repeat", form.confirmY, form.confirmPlaceholder);
-  tip = AddLabel(panel, "Tip", form.tipY, "", 22, {1, 0.45f, 0.4f});
-  AddButton(panel, "Ok", {-110, form.buttonsY}, "确定", {0.55f, 0.45f, 0.25f})
-      ->onClick.Connect(this, &SetLoginPasswordPopup::OnSubmit);
-  AddButton(panel, "Cancel", {110, form.buttonsY}, "取消", {0.28f, 0.3f, 0.34f})
+  tip = AddLabel(panel, "Tip", form.tipY, "", 24, {1, 0.45f, 0.4f});
+  AddButton(panel, "Cancel", {-139, form.buttonsY}, "取消", ThemeColor("text"), ThemeColor("slate"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::Close);
+  AddButton(panel, "Ok", {139, form.buttonsY}, "确定", ThemeColor("ink"), ThemeColor("gold"))
+      ->onClick.Connect(this, &SetLoginPasswordPopup::OnSubmit);
 }
 
 }  // namespace quorvel

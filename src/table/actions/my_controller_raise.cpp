@@ -1,5 +1,7 @@
 // The three ways to raise: presets, slider and keypad.
 
+#include <fmt/core.h>
+
 #include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
 #include "table/actions/bet_request.h"

@@ -1,6 +1,8 @@
 // The pools, the slots and the end of a hand. The files beside this one have the cards and chips.
 #include "table/cards/paicontrol.h"
 
+#include <fmt/core.h>
+
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "table/game_ui_manager.h"
@@ -52,7 +54,7 @@ Ref<Node> Paicontrol::ShowSlot(const Ref<PlayInfo>& seat, int index) const {
 Ref<Image> Paicontrol::TakeCard(const PiecePool& pool, const Ref<Node>& slot) {
   if (!slot) return nullptr;
   pool.TakeBackAll(slot);
-  const Ref<Image> card = pool.Take(slot);
+  Ref<Image> card = pool.Take(slot);
   if (!card) return nullptr;
   card->SetSprite(CardBack());
   card->node->SetSize(slot->Size());

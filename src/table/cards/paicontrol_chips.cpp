@@ -19,7 +19,7 @@ GameUIManager& Screen() { return *GameUIManager::GetSingleton(); }
 
 // Flies a chip of the pool from one node to the middle of another, where it stays.
 Ref<Image> FlyChip(const PiecePool& pool, const Ref<Node>& from, const Ref<Node>& to) {
-  const Ref<Image> chip = pool.Take(to);
+  Ref<Image> chip = pool.Take(to);
   if (!chip) return nullptr;
   chip->node->SetCanvasPosition(from->CanvasPosition());
   tween::Move(chip->node, {}, kChipFlight);

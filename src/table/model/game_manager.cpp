@@ -1,5 +1,7 @@
 #include "table/model/game_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/shell/sound/sound_manager.h"

@@ -1,5 +1,9 @@
 #include "table/seats/play_info.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/sound/sound_manager.h"
 #include "device/pictures/show_picture.h"

@@ -27,7 +27,7 @@ constexpr int kStepCount = std::size(kSteps);
 
 constexpr Color kShade{0, 0, 0, 0.55f};
 constexpr Color kHighlight{1, 0.84f, 0.35f, 0.22f};
-constexpr Color kCard{0.12f, 0.14f, 0.16f, 0.96f};
+constexpr Color kCard{0.122f, 0.165f, 0.149f, 0.98f};  // the theme's raised
 constexpr float kRadius = 14;
 constexpr float kHighlightMargin = 16;
 constexpr Vec2 kLeastHighlight{80, 48};
@@ -40,11 +40,10 @@ Ref<Label> MakeText(const Ref<Node>& parent, const char* name, int fontSize, flo
 }
 
 Ref<Button> MakeButton(const Ref<Node>& parent, const char* name, const char* caption, Vec2 anchor,
-                       Vec2 centre, Vec2 size) {
+                       Vec2 centre, Color captionColor, Color background) {
   Ref<Button> button = Build(parent, name)
-                           .At(anchor, centre, size)
-                           .AsButton(caption, 24, UiTextCompat::DialogSureLabel,
-                                     UiTextCompat::DialogSureBg, kRadius);
+                           .At(anchor, centre, {220, 68})
+                           .AsButton(caption, 28, captionColor, background, kRadius);
   button->node->SetPivot({0.5f, 0.5f});
   return button;
 }
@@ -76,12 +75,16 @@ void InsuranceGuideUi::Build() {
   highlight = glow->node;
 
   const Ref<Node> box =
-      quorvel::Build(node, "Card").At({0.5f, 0}, {0, 36}, {620, 280}).AsImage(kCard, kRadius)->node;
-  titleText = MakeText(box, "Title", 28, 24);
-  bodyText = MakeText(box, "Body", 24, 70);
-  MakeButton(box, "Skip", "跳过", {0, 0}, {140, 56}, {100, 40})
+      quorvel::Build(node, "Card").At({0.5f, 0}, {0, 36}, {672, 290}).AsImage(kCard, kRadius)->node;
+  box->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.6f));
+  titleText = MakeText(box, "Title", 30, 26);
+  titleText->SetColor(UiTextCompat::DialogSureBg);
+  bodyText = MakeText(box, "Body", 26, 80);
+  MakeButton(box, "Skip", "跳过", {0, 0}, {150, 60}, UiTextCompat::DialogCancelLabel,
+             UiTextCompat::DialogCancelBg)
       ->onClick.Connect(this, &InsuranceGuideUi::Finish);
-  const Ref<Button> next = MakeButton(box, "Next", "下一步", {1, 0}, {-140, 56}, {200, 56});
+  const Ref<Button> next = MakeButton(box, "Next", "下一步", {1, 0}, {-150, 60},
+                                      UiTextCompat::DialogSureLabel, UiTextCompat::DialogSureBg);
   next->onClick.Connect(this, &InsuranceGuideUi::OnNext);
   nextLabel = next->Child<Label>("Text");
 }

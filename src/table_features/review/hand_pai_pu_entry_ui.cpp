@@ -12,16 +12,15 @@ namespace {
 
 constexpr char kBarName[] = "HandPaiPuEntry";
 constexpr double kShownSeconds = 10;
-constexpr Color kGround{0.12f, 0.14f, 0.16f, 0.94f};
-constexpr Color kCloseColor{0.35f, 0.38f, 0.42f};
+constexpr Color kGround{0.122f, 0.165f, 0.149f, 0.96f};  // the theme's raised
 constexpr float kRadius = 14;
 
-// `x` is its centre's distance from the bar's right edge.
-void MakeButton(const Ref<Node>& bar, const char* name, const char* caption, float x, float width,
-                Color color) {
+// `right` is the distance of its right end from the bar's right edge.
+void MakeButton(const Ref<Node>& bar, const char* name, const char* caption, float right,
+                float width, Color captionColor, Color color) {
   Build(bar, name)
-      .At({1, 0.5f}, {x + width / 2, 0}, {width, 56})
-      .AsButton(caption, 24, UiTextCompat::DialogSureLabel, color, kRadius);
+      .At({1, 0.5f}, {-right, 0}, {width, 64})
+      .AsButton(caption, 26, captionColor, color, kRadius);
 }
 
 // They lie where the bar does, and would show through it and beside it.
@@ -51,13 +50,16 @@ void HandPaiPuEntryUi::Hide(const Ref<Node>& parent) {
 }
 
 void HandPaiPuEntryUi::Build(std::string_view tip) {
-  Place(node).At({0.5f, 0}, {0, 28}, {640, 120}).AsImage(kGround, kRadius);
+  Place(node).At({0.5f, 0}, {0, 28}, {672, 120}).AsImage(kGround, kRadius);
+  node->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.35f));
   quorvel::Build(node, "Tip")
-      .Stretch({24, 8, 320, 8})
-      .AsLabel(tip, 22, kWhite, Align::Left)
+      .Stretch({28, 8, 380, 8})
+      .AsLabel(tip, 24, kWhite, Align::Left)
       ->SetWide(WideText::Wrap);
-  MakeButton(node, "Close", "关闭", -72, 120, kCloseColor);
-  MakeButton(node, "Open", "查看牌谱", -230, 160, UiTextCompat::DialogSureBg);
+  MakeButton(node, "Close", "关闭", 24, 136, UiTextCompat::DialogCancelLabel,
+             UiTextCompat::DialogCancelBg);
+  MakeButton(node, "Open", "查看牌谱", 180, 176, UiTextCompat::DialogSureLabel,
+             UiTextCompat::DialogSureBg);
   OnTap("Close", [this] { node->Destroy(); });
   OnTap("Open", &HandPaiPuEntryUi::OpenReview);
 }

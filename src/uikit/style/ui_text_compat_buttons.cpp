@@ -96,7 +96,7 @@ Ref<Label> UiTextCompat::FindButtonLabel(const Ref<Button>& button) {
 }
 
 Ref<Label> UiTextCompat::FindOrCreateButtonLabel(const Ref<Button>& button) {
-  const Ref<Label> label = FindButtonLabel(button);
+  Ref<Label> label = FindButtonLabel(button);
   if (label || !button) return label;
   return FindOrBuild(button->node, "Text").node->GetOrAdd<Label>();
 }

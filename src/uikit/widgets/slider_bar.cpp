@@ -1,6 +1,7 @@
 #include "uikit/widgets/slider_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/template/attributes.h"
 #include "engine/template/theme.h"

@@ -150,6 +150,28 @@ TEST_F(ListTest, EveryKindOfRowShowsItsKeys) {
   EXPECT_FALSE(Sees("隐藏"));
 }
 
+TEST_F(ListTest, LongTitlesAreCutInsideTheirRows) {
+  std::string longText;
+  for (int i = 0; i < 6; ++i) longText += "一个很长的牌局名字";
+  const struct {
+    ListRow row;
+    const char* title;
+  } cases[] = {
+      {{TableRow, {{"DeskName", longText}}}, "GameItem/Panel/DeskName"},
+      {{HandRecordRow, {{"Title", longText}}}, "MyPaiPuTopPanelItem/Text"},
+      {{GameHandRow, {{"Title", longText}}}, "BenJuPaiItem/Title"},
+      {{RequestMessageRow, {{"Title", longText}}}, "MyMsgItem/Title"},
+      {{JoinRequestRow, {{"Title", longText}}}, "PaiMsgItem/Title"},
+  };
+  for (const auto& [row, path] : cases) {
+    list->ShowPage(1, {row});
+    const Ref<Label> title = list->View()->Content()->ChildAt(0)->Child<Label>(path);
+    const TextBlock& block = title->Block(title->node->Size());
+    EXPECT_TRUE(block.Lines().back().ends_with("…")) << path;
+    EXPECT_LE(block.Bounds().max.x, title->node->Width()) << path;
+  }
+}
+
 TEST_F(ListTest, ARecycledViewKeepsNothingOfItsLastRow) {
   list->ShowPage(1, {Game("7"), {GameHandRow, {{"Pai", "114|213"}}}});
   list->GetDatas() = {{TableRow, {{"ID", "8"}, {"Chouma", "5|x"}, {"isStarting", "9"}}},
