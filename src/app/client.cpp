@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "clubs/club_manager.h"
 #include "clubs/message_manager_club.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/login_session.h"

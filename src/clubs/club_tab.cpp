@@ -1,3 +1,4 @@
+// The hall root's clubs tab, and how the club root goes back to it.
 #include <utility>
 
 #include "clubs/club_manager.h"

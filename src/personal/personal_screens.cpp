@@ -1,3 +1,4 @@
+// The hall root's share of the profile, settings and services screens.
 #include "core/shell/planes/plane_manager.h"
 #include "hall/hall_manager.h"
 #include "personal/centre/personal_center_bottom_panel.h"

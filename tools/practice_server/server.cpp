@@ -34,8 +34,4 @@ void Server::CutLink(std::string_view account) {
   gameListener->Cut([&](const Link& link) { return link.user && link.user->account == account; });
 }
 
-void Server::CutAllLinks() {
-  gameListener->Cut([](const Link&) { return true; });
-}
-
 }  // namespace practice

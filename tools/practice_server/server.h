@@ -38,7 +38,6 @@ class Server {
   void Advance(std::chrono::milliseconds duration);
 
   void CutLink(std::string_view account);
-  void CutAllLinks();
 
  private:
   std::unique_ptr<WebListener> webListener;

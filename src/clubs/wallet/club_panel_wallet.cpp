@@ -1,3 +1,4 @@
+// The club screen's wallet: the revenue and its detail, in two modal views.
 #include "clubs/club_manager.h"
 #include "clubs/main/club_panel.h"
 #include "clubs/wallet/revenue_texts.h"

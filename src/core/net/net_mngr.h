@@ -56,7 +56,7 @@ class NetMngr : public Component {
   static void ShowLogcat(std::string_view title, std::string_view content);
   static Reply GetHashTable(const Reply& map);
 
-  static inline Ref<NetMngr> G_NetMngr;
+  static inline Ref<NetMngr> G_NetMngr;  // the one manager, set when it is created
   // Emitted at dispatch, once Constants has been set and any new attempt started.
   static inline Signal<> onNetDown;
   static inline Signal<> onNetConnected;

@@ -25,8 +25,8 @@ class BlindLevels {
   bool operator==(const BlindLevels&) const = default;
 
  private:
-  std::vector<int> littlemangs;
-  std::vector<std::vector<int>> noteBeforeTip;
+  std::vector<int> littlemangs;                 // the small blind of each level
+  std::vector<std::vector<int>> noteBeforeTip;  // the antes of each level
 };
 
 }  // namespace quorvel

@@ -71,10 +71,10 @@ class CreateGamePopup : public BasePopup {
 
   Ref<Slider> mangSlider;
   Ref<Slider> noteBefore;
-  Ref<Slider> mangduanForm_slider;
+  Ref<Slider> mangduanForm_slider;  // short deck's ante
   Ref<Slider> timeSlider;
   Ref<Slider> positionCount;
-  Ref<Slider> dairuMin;
+  Ref<Slider> dairuMin;  // the buy-in range
   Ref<Slider> dairuMax;
   Ref<Slider> playerTimeSlider;
 

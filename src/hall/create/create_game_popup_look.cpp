@@ -38,7 +38,7 @@ void CreateGamePopup::initTip() {
   ChangeBeforeTip();
 
   std::vector<std::string> hours;
-  hours.reserve(RoomRules::kRoomMinutes.size());
+  hours.reserve(std::size(RoomRules::kRoomMinutes));
   for (const int minutes : RoomRules::kRoomMinutes) {
     hours.push_back(NumberText(minutes / 60.0) + "h");
   }

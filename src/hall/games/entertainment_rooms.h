@@ -32,6 +32,7 @@ class EntertainmentRooms {
   };
 
   ListRow BuildEntertainmentRow(int tableIndex) const;
+  // The seats taken and the seats of a room, joined by "|", as the row expects them.
   std::string GetEntertainmentPersion(int tableIndex) const;
   void Describe(ListRow& row, int tableIndex, const Reply& summary) const;
 

@@ -1,3 +1,4 @@
+// The password popup's screen, which is built in code.
 #include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"

@@ -14,7 +14,7 @@ class TheGamePaiRecordTopPanel : public BasePlane {
   void SetData(const Reply& reply);
 
   std::string id;
-  std::string titlePai;
+  std::string titlePai;  // the hand's title
 
  private:
   void OnCreate() override;

@@ -71,7 +71,7 @@ void ManagerSetPopup::OnCreate() {
   Save = Child<Button>("BG/Save");
 
   std::vector<std::string> hours;
-  hours.reserve(kExtraHalfHours.size());
+  hours.reserve(std::size(kExtraHalfHours));
   for (const int halfHours : kExtraHalfHours) hours.push_back(HoursText(halfHours) + "h");
   content->Child<StepLabels>("GameTimeTog/Tip")->SetTexts(hours);
   content->Child<StepLabels>("Dairu/Tip")->SetNumbers(RoomRules::kBuyInMultiples);

@@ -1,3 +1,5 @@
+// The table root's share of the side screens: settings, sharing, the side menu, hand rankings and
+// the card picker.
 #include "table/game_ui_manager.h"
 #include "table_features/preferences/room_set_popup.h"
 #include "table_features/share/game_share_popup.h"

@@ -35,8 +35,6 @@ struct BlindLevel {
   int halfHourPrice;
   std::vector<int> antes;
 };
-
-// The levels are only read, from the seed.
 void from_json(const Json& json, BlindLevel& level) {
   json.at("smallBlind").get_to(level.smallBlind);
   json.at("halfHourPrice").get_to(level.halfHourPrice);

@@ -8,11 +8,13 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "practice_server/core/web.h"
 

@@ -11,6 +11,13 @@ Chips HandRecord::TotalPot() const {
   return total;
 }
 
+std::vector<int> HandRecord::Seats() const {
+  std::vector<int> seats;
+  seats.reserve(players.size());
+  for (const HandPlayer& player : players) seats.push_back(player.seat);
+  return seats;
+}
+
 const HandPlayer& HandRecord::PlayerAt(int seat) const {
   const auto found = std::ranges::find(players, seat, &HandPlayer::seat);
   if (found == players.end()) throw std::out_of_range("the seat is not in the hand");

@@ -108,6 +108,8 @@ struct HandRecord {
   bool showdown = false;
 
   Chips TotalPot() const;
+  // The seats dealt in, in the order of `players`.
+  std::vector<int> Seats() const;
   // The seat must have been dealt in.
   const HandPlayer& PlayerAt(int seat) const;
   // Null for a user who was not dealt in.

@@ -20,12 +20,4 @@ std::vector<const HandRecord*> HandStore::OfRoom(std::string_view roomId) const 
   return found;
 }
 
-std::vector<const HandRecord*> HandStore::OfUser(std::string_view userId) const {
-  std::vector<const HandRecord*> found;
-  for (const HandRecord& hand : hands) {
-    if (hand.FindUser(userId)) found.push_back(&hand);
-  }
-  return found;
-}
-
 }  // namespace practice::poker

@@ -17,7 +17,6 @@ class HandStore {
   const HandRecord* Find(int id) const;
   const std::deque<HandRecord>& All() const { return hands; }
   std::vector<const HandRecord*> OfRoom(std::string_view roomId) const;
-  std::vector<const HandRecord*> OfUser(std::string_view userId) const;
 
  private:
   std::deque<HandRecord> hands;

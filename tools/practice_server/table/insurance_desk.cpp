@@ -11,7 +11,6 @@ using std::to_string;
 using Verdict = poker::InsuranceOffer::Verdict;
 
 constexpr Duration kDecisionTime = 30s;
-constexpr Duration kGrace = 1s;
 constexpr Duration kBotDecisionTime = 6s;
 constexpr Duration kToastTime = 1200ms;
 constexpr Duration kNoticeTime = 2600ms;
@@ -49,7 +48,7 @@ void InsuranceDesk::Open(std::function<void()> done) {
     return Close(kToastTime);
   }
   buyer = &leader;
-  timer.Start(kDecisionTime + kGrace, [this] { GiveUp(nullptr); });
+  timer.Start(kDecisionTime + kCountdownGrace, [this] { GiveUp(nullptr); });
   for (const Visitor& visitor : roster.All()) ShowTo(visitor);
   if (leader.user.isBot) LetBotDecide();
 }
@@ -69,7 +68,8 @@ void InsuranceDesk::ShowTo(const Visitor& visitor) const {
 Duration InsuranceDesk::TimeLeft() const {
   // A bot decides early, but its clock is shown like anybody's.
   const bool early = buyer->user.isBot && lastChoice;
-  return early ? timer.Remaining() + kDecisionTime - kBotDecisionTime : timer.Remaining() - kGrace;
+  return early ? timer.Remaining() + kDecisionTime - kBotDecisionTime
+               : timer.Remaining() - kCountdownGrace;
 }
 
 Json InsuranceDesk::OfferValues() const {

@@ -9,6 +9,10 @@
 
 namespace practice {
 
+// What a player's turn or insurance decision lasts beyond its countdown: the client's countdown
+// starts a little after the dealer's and runs a little slow.
+inline constexpr Duration kCountdownGrace = 1s;
+
 // Sells insurance on one hand's all-in, and tells the table how it went.
 class InsuranceDesk {
  public:

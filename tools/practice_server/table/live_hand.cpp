@@ -80,9 +80,7 @@ void LiveHand::PostBlinds() {
 void LiveHand::DealHoleCards() {
   const poker::HandRecord& record = hand.Record();
   cardsDealt = true;
-  std::vector<int> seats;
-  seats.reserve(record.players.size());
-  for (const HandPlayer& player : record.players) seats.push_back(player.seat);
+  const std::vector<int> seats = record.Seats();
   for (const Visitor& visitor : roster.All()) {
     visitor.Send(
         pushes::Deal(visitor.dealtIn ? record.PlayerAt(visitor.seat).hole : poker::Cards(), seats));

@@ -10,8 +10,6 @@ using std::to_string;
 using Phase = poker::Hand::Phase;
 
 constexpr Duration kActionTime = 450ms;
-// The client's countdown starts a little after the dealer's and runs a little slow.
-constexpr Duration kGrace = 1s;
 constexpr int kMissedTurnsBeforeTrustee = 2;
 
 std::string WhyIllegal(Move move, const poker::TurnOptions& options) {
@@ -37,7 +35,7 @@ void LiveHand::BeginTurn() {
   if (player.user.isBot) {
     After(BotThinkingTime(), &LiveHand::MoveBot);
   } else {
-    After(thinkingTime + kGrace, &LiveHand::TimeOut);
+    After(thinkingTime + kCountdownGrace, &LiveHand::TimeOut);
   }
 }
 

@@ -72,9 +72,7 @@ class Narrator {
     for (const HandAction& action : hand.Record().actions) {
       if (action.kind != ActionKind::kAnte) told.push_back(pushes::Action(action));
     }
-    std::vector<int> seats;
-    seats.reserve(record.players.size());
-    for (const HandPlayer& player : record.players) seats.push_back(player.seat);
+    const std::vector<int> seats = record.Seats();
     told.push_back(pushes::Deal(viewer ? viewer->hole : poker::Cards(), seats));
     // The pot is repeated to fill the seconds that the deal takes.
     const auto seconds = pushes::DealTime(record.stakes.game, seats.size()) / 1s;

@@ -68,9 +68,9 @@ class SideBets : public TableTopic {
     if (place) SlipOf(place->table, request.Sender().id).repeat = false;
     const auto game = place ? poker::Game(place->table.room.rules.gameType) : poker::Game::kHoldem;
     std::vector<std::string> odds;
-    odds.reserve(poker::kGuesses.size());
+    odds.reserve(std::size(poker::kGuesses));
     std::vector<std::string> stakes;
-    stakes.reserve(kStakeMultiples.size());
+    stakes.reserve(std::size(kStakeMultiples));
     for (Guess guess : poker::kGuesses) {
       odds.push_back(poker::OddsText(poker::GuessOddsTenths(game, guess)));
     }

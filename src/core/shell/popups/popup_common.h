@@ -45,7 +45,7 @@ class PopupCommon : public BasePopup {
   void OnBtnCancelClick() { Answer(options.cancelCallback); }
   void Answer(const Callback<>& callback);
 
-  Ref<Label> textMessge;
+  Ref<Label> textMessge;  // the question
   Ref<Button> btnSure;
   Ref<Button> btnCancel;
   float btnSureStartPosX = 0;

@@ -25,7 +25,7 @@ class MessageManager : public Component {
  private:
   void OnCreate() override;
 
-  std::map<std::string, std::vector<Listener>> listenerDic;
+  std::map<std::string, std::vector<Listener>> listenerDic;  // by message name
 };
 
 }  // namespace quorvel
