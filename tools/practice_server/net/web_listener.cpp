@@ -1,9 +1,5 @@
 #include "practice_server/net/web_listener.h"
 
-#include <fmt/core.h>
-
-#include <utility>
-
 // Debian builds the library with these, and they change the layout of its classes.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
