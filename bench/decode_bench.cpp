@@ -46,7 +46,7 @@ void BytesToQueuedMessage(benchmark::State& state) {
     benchmark::DoNotOptimize(queue.PostMessage().value());
   }
 }
-BENCHMARK(BytesToQueuedMessage)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BytesToQueuedMessage)->Arg(1)->Arg(9)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void BareBase64AesAndJson(benchmark::State& state) {
   const std::string payload = Payload(state.range());
@@ -64,7 +64,7 @@ void BareBase64AesAndJson(benchmark::State& state) {
     benchmark::DoNotOptimize(nlohmann::json::parse(plain.data(), plain.data() + length + last));
   }
 }
-BENCHMARK(BareBase64AesAndJson)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareBase64AesAndJson)->Arg(1)->Arg(9)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

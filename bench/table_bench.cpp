@@ -40,6 +40,7 @@ void NineSeatDealFrame(benchmark::State& state) {
   const Reply deal = Reply::Parse(R"({"cards":"114|213","netID":"0|1|2|3|4|5|6|7|8"})");
 
   std::vector<double> frameTimes;
+  const int64_t drawn = engine.FramesDrawn();
   for ([[maybe_unused]] auto frame : state) {
     const auto start = std::chrono::steady_clock::now();
     if (frameTimes.size() % kFramesPerDeal == 0) {
@@ -51,6 +52,8 @@ void NineSeatDealFrame(benchmark::State& state) {
         std::chrono::steady_clock::now() - start;
     frameTimes.push_back(taken.count());
   }
+  state.counters["drawn_per_step"] =
+      static_cast<double>(engine.FramesDrawn() - drawn) / static_cast<double>(frameTimes.size());
   std::ranges::sort(frameTimes);
   state.counters["median_ms"] = frameTimes[frameTimes.size() / 2];
   state.counters["p99_ms"] = frameTimes[frameTimes.size() * 99 / 100];
