@@ -128,13 +128,13 @@ std::optional<double> TakeFigure(int& argc, char** argv, const char* name) {
 }
 
 void AddFigures(Goals& goals) {
-  goals.Add({{"Process/StartToFirstFrame", "client_ms"}, {"Process/StartToFirstFrame", "floor_ms"}},
+  constexpr const char* kStart = "Process/StartToFirstFrame";
+  goals.Add({{kStart, "client_ms"}, {kStart, "floor_ms"}, {kStart, "ratio"}},
             [](const std::vector<double>& v) {
-              const double ratio = v[0] / v[1];
               return Line{
                   "start to first frame",
-                  fmt::format("{:.0f} ms / bare window {:.0f} ms = {:.2f}x", v[0], v[1], ratio),
-                  "at most 1.5x", ratio <= 1.5};
+                  fmt::format("{:.0f} ms / bare window {:.0f} ms: {:.2f}x", v[0], v[1], v[2]),
+                  "at most 1.5x", v[2] <= 1.5};
             });
   constexpr const char* kScenes = "Process/LoadingScenes";
   goals.Add({{kScenes, "main_first_ms"}, {kScenes, "game_first_ms"}},
@@ -167,8 +167,8 @@ void AddFigures(Goals& goals) {
                           "no redraw, under 2 %", v[0] == 0 && v[1] < 2};
             });
   for (const char* seats : {"1", "9"}) {
-    goals.Add({{fmt::format("BytesToQueuedMessage/{}", seats).c_str(), "time_us"},
-               {fmt::format("BareBase64AesAndJson/{}", seats).c_str(), "time_us"}},
+    const std::string run = fmt::format("BytesToQueuedMessage/{}", seats);
+    goals.Add({{run.c_str(), "client_us"}, {run.c_str(), "floor_us"}},
               [seats](const std::vector<double>& v) {
                 const double ratio = v[0] / v[1];
                 return Line{fmt::format("bytes to queued message, {} seat{}", seats,
