@@ -20,8 +20,10 @@ namespace {
 constexpr int kFramesPerDeal = 135;
 
 Reply NinePlayers() {
+  constexpr int kSeats = 9;
   std::vector<std::string> players;
-  for (int seat = 0; seat < 9; ++seat) {
+  players.reserve(kSeats);
+  for (int seat = 0; seat < kSeats; ++seat) {
     players.push_back(fmt::format(R"({{"netID":{0},"id":{0},"playName":"第{0}位玩家",
         "headURL":"sys_head_1{0}","playCoin":8888888,"betMoney":20}})",
                                   seat));
