@@ -19,7 +19,7 @@ namespace {
 using Counters = std::map<std::string, double>;
 
 // Keeps every run's counters, keyed by the run's name without its iterations and repetitions. Of
-// repeated runs it keeps the fastest, which the other builds on the machine disturbed least.
+// repeated runs it keeps the fastest, which other work on the machine disturbed least.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
