@@ -79,6 +79,7 @@ TEST_F(StyleTest, InputsAreAlignedUnlessTheyHaveSeveralLines) {
 TEST_F(StyleTest, RestyledButtonKeepsOneCaptionAndStillTakesTaps) {
   const Ref<Node> root = Show(R"(
     <Plane>
+      <Image sprite="img/1"/>
       <Button name="Fold" size="130" sprite="icons/close">
         <Icon sprite="icons/close"/>
         <Label name="Old" text="旧"/>
