@@ -25,7 +25,7 @@ class ScrollMessageTest : public ScreenTest {
   Ref<ScrollMessage> marquee = Show(R"(
     <Plane>
       <Image sprite="img/1"/>
-      <Include template="device/scroll_message" top="120"/>
+      <Include template="device/scroll_message" top="88"/>
     </Plane>)")
                                    ->GetInChildren<ScrollMessage>();
   Ref<Label> text = marquee->Child<Label>("Mask/Text");
