@@ -36,14 +36,18 @@ void ScrollingFrame(benchmark::State& state) {
   const Ref<ScrollView> view = list->View();
   view->ScrollTo(view->MaxOffset() / 2);
   float speed = 30;
+  const int64_t drawn = engine.FramesDrawn();
   for ([[maybe_unused]] auto frame : state) {
     if (view->Offset() <= 0 || view->Offset() >= view->MaxOffset() - 1) speed = -speed;
     view->ScrollTo(view->Offset() + speed);
     engine.Step();
   }
+  // Each step must lay out and paint the moved rows.
+  state.counters["drawn_per_step"] =
+      static_cast<double>(engine.FramesDrawn() - drawn) / static_cast<double>(state.iterations());
   state.counters["views"] = view->Content()->ChildCount() + list->Child("Pool")->ChildCount();
 }
-BENCHMARK(ScrollingFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingFrame)->Arg(100)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

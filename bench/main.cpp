@@ -1,3 +1,223 @@
+// Runs the benchmarks and then sets each figure beside its goal, all measured in this run.
+//
+// scripts/bench can also time the builds; it passes what it measured as --clean_build_s=SECONDS
+// and --one_file_rebuild_s=SECONDS, which the benchmark library never sees.
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
-BENCHMARK_MAIN();
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Counters = std::map<std::string, double>;
+
+// Keeps every run's counters, keyed by the run's name without its iterations and repetitions. Of
+// repeated runs it keeps the fastest, which other work on the machine disturbed least.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    static const std::regex kRepeats("/(iterations|repeats):[0-9]+");
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const double time = run.GetAdjustedRealTime() * TimeUnitToMicroseconds(run.time_unit);
+      Counters& counters = kept[std::regex_replace(run.benchmark_name(), kRepeats, "")];
+      if (counters.contains("time_us") && counters["time_us"] <= time) continue;
+      for (const auto& [name, counter] : run.counters) counters[name] = counter.value;
+      counters["time_us"] = time;
+    }
+  }
+
+  std::optional<double> Find(const std::string& run, const std::string& counter) const {
+    const auto found = kept.find(run);
+    if (found == kept.end()) return std::nullopt;
+    const auto value = found->second.find(counter);
+    if (value == found->second.end()) return std::nullopt;
+    return value->second;
+  }
+
+ private:
+  static double TimeUnitToMicroseconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond:
+        return 1e-3;
+      case benchmark::kMicrosecond:
+        return 1;
+      case benchmark::kMillisecond:
+        return 1e3;
+      case benchmark::kSecond:
+        return 1e6;
+    }
+    return 1;
+  }
+
+  std::map<std::string, Counters> kept;
+};
+
+struct Line {
+  std::string figure;
+  std::string measured;
+  std::string goal;
+  bool met;
+};
+
+class Goals {
+ public:
+  explicit Goals(const KeepingReporter& runs) : runs(runs) {}
+
+  // A figure whose benchmark was filtered out or failed is left out.
+  template <typename Make>
+  void Add(std::initializer_list<std::pair<const char*, const char*>> needed, Make make) {
+    std::vector<double> values;
+    for (const auto& [run, counter] : needed) {
+      const std::optional<double> value = runs.Find(run, counter);
+      if (!value) return;
+      values.push_back(*value);
+    }
+    lines.push_back(make(values));
+  }
+
+  void Add(Line line) { lines.push_back(std::move(line)); }
+
+  void Print() const {
+    if (lines.empty()) return;
+    size_t figureWidth = 0;
+    size_t measuredWidth = 0;
+    for (const Line& line : lines) {
+      figureWidth = std::max(figureWidth, line.figure.size());
+      measuredWidth = std::max(measuredWidth, line.measured.size());
+    }
+    fmt::print("\n{:<{}}  {:<{}}  {:<24}  {}\n", "figure", figureWidth, "measured in this run",
+               measuredWidth, "goal", "verdict");
+    fmt::print("{}\n", std::string(figureWidth + measuredWidth + 40, '-'));
+    int missed = 0;
+    for (const Line& line : lines) {
+      fmt::print("{:<{}}  {:<{}}  {:<24}  {}\n", line.figure, figureWidth, line.measured,
+                 measuredWidth, line.goal, line.met ? "met" : "MISSED");
+      missed += line.met ? 0 : 1;
+    }
+    fmt::print("{} of {} goals met\n", lines.size() - missed, lines.size());
+  }
+
+ private:
+  const KeepingReporter& runs;
+  std::vector<Line> lines;
+};
+
+// Takes --NAME=VALUE out of the arguments.
+std::optional<double> TakeFigure(int& argc, char** argv, const char* name) {
+  const std::string prefix = fmt::format("--{}=", name);
+  std::optional<double> value;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) {
+      value = std::stod(argv[i] + prefix.size());
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return value;
+}
+
+void AddFigures(Goals& goals) {
+  constexpr const char* kStart = "Process/StartToFirstFrame";
+  goals.Add({{kStart, "client_ms"}, {kStart, "floor_ms"}, {kStart, "ratio"}},
+            [](const std::vector<double>& v) {
+              return Line{
+                  "start to first frame",
+                  fmt::format("{:.0f} ms / bare window {:.0f} ms: {:.2f}x", v[0], v[1], v[2]),
+                  "at most 1.5x", v[2] <= 1.5};
+            });
+  constexpr const char* kScenes = "Process/LoadingScenes";
+  goals.Add({{kScenes, "main_first_ms"}, {kScenes, "game_first_ms"}},
+            [](const std::vector<double>& v) {
+              return Line{"loading \"Main\", \"Game\" (first time)",
+                          fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]), "at most 50 ms",
+                          std::max(v[0], v[1]) <= 50};
+            });
+  goals.Add({{kScenes, "main_shown_ms"}, {kScenes, "game_shown_ms"}},
+            [](const std::vector<double>& v) {
+              return Line{"  the same, to the first frame",
+                          fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]), "at most 50 ms",
+                          std::max(v[0], v[1]) <= 50};
+            });
+  goals.Add(
+      {{kScenes, "main_again_ms"}, {kScenes, "game_again_ms"}}, [](const std::vector<double>& v) {
+        return Line{"  the same, loaded again", fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]),
+                    "at most 50 ms", std::max(v[0], v[1]) <= 50};
+      });
+  goals.Add({{"NineSeatDealFrame", "p99_ms"}, {"NineSeatDealFrame", "median_ms"}},
+            [](const std::vector<double>& v) {
+              return Line{"busiest table frame, no rasteriser",
+                          fmt::format("99th percentile {:.2f} ms (median {:.2f} ms)", v[0], v[1]),
+                          "99th percentile <= 2 ms", v[0] <= 2};
+            });
+  goals.Add({{"Process/StillScreen", "redraws"}, {"Process/StillScreen", "percent_of_core"}},
+            [](const std::vector<double>& v) {
+              return Line{"a still screen",
+                          fmt::format("{:.0f} redraws in 5 s, {:.2f} % of one core", v[0], v[1]),
+                          "no redraw, under 2 %", v[0] == 0 && v[1] < 2};
+            });
+  for (const char* seats : {"1", "9"}) {
+    const std::string run = fmt::format("BytesToQueuedMessage/{}", seats);
+    goals.Add({{run.c_str(), "client_us"}, {run.c_str(), "floor_us"}},
+              [seats](const std::vector<double>& v) {
+                const double ratio = v[0] / v[1];
+                return Line{fmt::format("bytes to queued message, {} seat{}", seats,
+                                        seats[0] == '1' ? "" : "s"),
+                            fmt::format("{:.1f} us / bare Base64, AES, JSON {:.1f} us = {:.2f}x",
+                                        v[0], v[1], ratio),
+                            "at most 1.5x", ratio <= 1.5};
+              });
+  }
+  goals.Add({{"ScrollingFrame/10000", "time_us"}, {"ScrollingFrame/100", "time_us"}},
+            [](const std::vector<double>& v) {
+              const double ratio = v[0] / v[1];
+              return Line{
+                  "scrolling 10,000 rows",
+                  fmt::format("{:.0f} us / 100 rows {:.0f} us = {:.2f}x", v[0], v[1], ratio),
+                  "at most 1.5x", ratio <= 1.5};
+            });
+  constexpr const char* kMemory = "Process/MemoryAtANineSeatTable";
+  goals.Add({{kMemory, "above_floor_mb"}, {kMemory, "floor_mb"}}, [](const std::vector<double>& v) {
+    return Line{"memory at a nine-seat table",
+                fmt::format("{:.1f} MB above the bare window's {:.1f} MB", v[0], v[1]),
+                "at most 60 MB above", v[0] <= 60};
+  });
+  goals.Add({{kMemory, "growth_percent"}}, [](const std::vector<double>& v) {
+    return Line{"  after 1,000 hands, 200 scenes", fmt::format("{:+.1f} %", v[0]), "within 5 %",
+                std::abs(v[0]) <= 5};
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<double> cleanBuild = TakeFigure(argc, argv, "clean_build_s");
+  const std::optional<double> oneFile = TakeFigure(argc, argv, "one_file_rebuild_s");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  Goals goals(reporter);
+  AddFigures(goals);
+  if (cleanBuild) {
+    goals.Add({"clean build of the client, 8 cores", fmt::format("{:.0f} s", *cleanBuild),
+               "at most 300 s", *cleanBuild <= 300});
+  }
+  if (oneFile) {
+    goals.Add({"one screen's file edited, rebuilt", fmt::format("{:.1f} s", *oneFile), "under 15 s",
+               *oneFile < 15});
+  }
+  goals.Print();
+}

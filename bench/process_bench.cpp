@@ -26,16 +26,18 @@ Figures RunProbe(const std::string& name, const std::string& arguments = "") {
   return figures;
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
 Figures MedianOfFive(const std::string& name, const std::string& arguments = "") {
   std::map<std::string, std::vector<double>> runs;
   for (int run = 0; run < 5; ++run) {
     for (const auto& [key, value] : RunProbe(name, arguments)) runs[key].push_back(value);
   }
   Figures medians;
-  for (auto& [key, values] : runs) {
-    std::ranges::sort(values);
-    medians[key] = values[values.size() / 2];
-  }
+  for (auto& [key, values] : runs) medians[key] = Median(std::move(values));
   return medians;
 }
 
@@ -65,11 +67,18 @@ void RecordHands(const std::filesystem::path& file) {
   }
 }
 
-// Goal: at most 1.5 times the floor.
+// Goal: at most 1.5 times the floor. The two start by turns, so that the other work on the machine
+// slows both alike, and the median pair counts.
 Figures StartToFirstFrame() {
-  const double floor = MedianOfFive("probe-bare-window")["first_frame_at"];
-  const double client = MedianOfFive("probe-client", "start")["first_frame_at"];
-  return {{"client_ms", client}, {"floor_ms", floor}, {"ratio", client / floor}};
+  std::vector<double> floors;
+  std::vector<double> clients;
+  std::vector<double> ratios;
+  for (int run = 0; run < 7; ++run) {
+    floors.push_back(RunProbe("probe-bare-window")["first_frame_at"]);
+    clients.push_back(RunProbe("probe-client", "start")["first_frame_at"]);
+    ratios.push_back(clients.back() / floors.back());
+  }
+  return {{"client_ms", Median(clients)}, {"floor_ms", Median(floors)}, {"ratio", Median(ratios)}};
 }
 
 // Goal: at most 50 ms. The first load also reads the templates; pictures are decoded when drawn.

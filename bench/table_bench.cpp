@@ -20,8 +20,10 @@ namespace {
 constexpr int kFramesPerDeal = 135;
 
 Reply NinePlayers() {
+  constexpr int kSeats = 9;
   std::vector<std::string> players;
-  for (int seat = 0; seat < 9; ++seat) {
+  players.reserve(kSeats);
+  for (int seat = 0; seat < kSeats; ++seat) {
     players.push_back(fmt::format(R"({{"netID":{0},"id":{0},"playName":"第{0}位玩家",
         "headURL":"sys_head_1{0}","playCoin":8888888,"betMoney":20}})",
                                   seat));
@@ -40,6 +42,7 @@ void NineSeatDealFrame(benchmark::State& state) {
   const Reply deal = Reply::Parse(R"({"cards":"114|213","netID":"0|1|2|3|4|5|6|7|8"})");
 
   std::vector<double> frameTimes;
+  const int64_t drawn = engine.FramesDrawn();
   for ([[maybe_unused]] auto frame : state) {
     const auto start = std::chrono::steady_clock::now();
     if (frameTimes.size() % kFramesPerDeal == 0) {
@@ -51,6 +54,8 @@ void NineSeatDealFrame(benchmark::State& state) {
         std::chrono::steady_clock::now() - start;
     frameTimes.push_back(taken.count());
   }
+  state.counters["drawn_per_step"] =
+      static_cast<double>(engine.FramesDrawn() - drawn) / static_cast<double>(frameTimes.size());
   std::ranges::sort(frameTimes);
   state.counters["median_ms"] = frameTimes[frameTimes.size() / 2];
   state.counters["p99_ms"] = frameTimes[frameTimes.size() * 99 / 100];

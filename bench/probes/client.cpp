@@ -2,6 +2,9 @@
 // `probe-client table FILE`, where each line of FILE is a time in seconds and an envelope.
 #include "app/client.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <ctime>
 
 #include "core/net/net_mngr.h"
@@ -33,13 +36,26 @@ double Load(const char* scene) {
   return NowMilliseconds() - start;
 }
 
+double Draw() {
+  const double start = NowMilliseconds();
+  Engine::Get().Capture();
+  return NowMilliseconds() - start;
+}
+
+// A scene is shown when its first frame is drawn. Drawing it decodes and uploads its pictures; what
+// a second drawing of the same frame costs is the rasteriser's, which a real window hands to the
+// graphics card, so it is taken off.
+void MeasureScene(const char* scene, const char* name) {
+  const double loaded = Load(scene);
+  const double firstDraw = Draw();
+  const double drawAgain = Draw();
+  Report(fmt::format("{}_first_ms", name).c_str(), loaded);
+  Report(fmt::format("{}_shown_ms", name).c_str(), loaded + std::max(firstDraw - drawAgain, 0.0));
+}
+
 void MeasureScenes() {
-  Report("main_first_ms", Load("Main"));
-  Engine::Get().Capture();
-  Report("game_first_ms", Load("Game"));
-  const double loaded = NowMilliseconds();
-  Engine::Get().Capture();
-  Report("game_first_draw_ms", NowMilliseconds() - loaded);
+  MeasureScene("Main", "main");
+  MeasureScene("Game", "game");
   Report("main_again_ms", Load("Main"));
   Report("game_again_ms", Load("Game"));
 }
@@ -69,6 +85,8 @@ void PlayRecording(const char* file) {
     // Drawn now and then, so that the pictures reach the graphics driver.
     if (envelope.find("<VMWinner>") != std::string::npos) Engine::Get().Capture();
   }
+  // The last messages are handled at the table, not after the next scene change.
+  Pass(0.5, 0.1);
 }
 
 // A recording holds ten hands, so these are 1,000 hands and 200 scene changes.

@@ -22,7 +22,11 @@ class ScrollMessageTest : public ScreenTest {
     return played;
   }
 
-  Ref<ScrollMessage> marquee = Show(R"(<Plane><Include template="device/scroll_message"/></Plane>)")
+  Ref<ScrollMessage> marquee = Show(R"(
+    <Plane>
+      <Image sprite="img/1"/>
+      <Include template="device/scroll_message" top="88"/>
+    </Plane>)")
                                    ->GetInChildren<ScrollMessage>();
   Ref<Label> text = marquee->Child<Label>("Mask/Text");
 };

@@ -39,7 +39,11 @@ TEST_F(StatusTest, TheStripShowsTimeSignalAndBattery) {
   Clock::SetWallTime((1 * 60 + 5) * 60'000);
   device.battery = {.level = 0.6f, .charging = true};
   Show("<NetMngr/>");
-  Show(R"(<Plane><Include template="device/status_strip" top="margin" left="margin"/></Plane>)");
+  Show(R"(
+    <Plane>
+      <Image sprite="img/1"/>
+      <Include template="device/status_strip" top="12"/>
+    </Plane>)");
   const Ref<Node> strip = Locate("/StatusStrip");
   EXPECT_EQ(TextAt("/time"), "09:05");
   EXPECT_NEAR(strip->Child<Slider>("Battery")->Value(), 0.6, 1e-6);

@@ -13,6 +13,8 @@ namespace {
 constexpr float kArtPixelsPerUnit = 2;
 // Paths can come from the server, so there is no end to the missing ones.
 constexpr size_t kMostCachedPaths = 4096;
+// Backgrounds as large as the screen take longer to decode than their scene takes to build.
+constexpr int kDecodedAheadPixels = 1 << 20;
 
 Sprite ReadArt(std::string_view path) {
   const auto file = FindResource("art", path, "png");
@@ -21,8 +23,9 @@ Sprite ReadArt(std::string_view path) {
   std::ifstream(*file, std::ios::binary).read(header.data(), std::ssize(header));
   const std::optional<PictureSize> size = PngSize(header);
   if (!size) return {};
-  return {.texture = std::make_shared<Texture>(*file, *size, std::string(path)),
-          .pixelsPerUnit = kArtPixelsPerUnit};
+  auto texture = std::make_shared<Texture>(*file, *size, std::string(path));
+  if (size->width * size->height >= kDecodedAheadPixels) texture->DecodeAhead();
+  return {.texture = std::move(texture), .pixelsPerUnit = kArtPixelsPerUnit};
 }
 
 }  // namespace

@@ -47,8 +47,19 @@ const Bitmap& Texture::Pixels() const {
   return bitmap;
 }
 
+void Texture::DecodeAhead() {
+  static std::weak_ptr<const Texture> latest;
+  if (file.empty() || !bitmap.IsEmpty() || decoding.valid()) return;
+  if (const auto untaken = latest.lock()) untaken->decoding = {};
+  latest = weak_from_this();
+  decoding = std::async(std::launch::async,
+                        [file = file] { return DecodePicture(ReadFile(file).value_or("")); });
+}
+
 Bitmap Texture::Decode() const {
-  if (auto decoded = DecodePicture(ReadFile(file).value_or(""))) return std::move(*decoded);
+  std::optional<Bitmap> decoded =
+      decoding.valid() ? decoding.get() : DecodePicture(ReadFile(file).value_or(""));
+  if (decoded) return std::move(*decoded);
   LogOnce("图片已损坏: " + name);
   return Bitmap(size.width, size.height);
 }

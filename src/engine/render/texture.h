@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -19,11 +20,15 @@ std::optional<PictureSize> PngSize(std::string_view bytes);
 
 // Pixels that can be drawn. Each window makes its own copy when it first draws them, so a texture
 // may outlive a window and serve the next.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture(Bitmap bitmap, std::string name);
   // A PNG of that size, which is decoded when a window needs it and not kept.
   Texture(std::filesystem::path file, PictureSize size, std::string name);
+  // Starts decoding the PNG on a thread of its own, for the first window that needs it. A large
+  // picture then decodes while its scene is still being built. Only the latest picture is held
+  // that way: one that no window took before the next started is let go.
+  void DecodeAhead();
 
   // An empty square that is filled from the top through Paste. Its first pixels are white, which
   // lets flat shapes join its batches.
@@ -59,6 +64,7 @@ class Texture {
   PictureSize size;
   std::filesystem::path file;
   mutable Bitmap bitmap;
+  mutable std::future<std::optional<Bitmap>> decoding;
   std::string name;
   bool isAtlas = false;
   std::vector<Rows> pastes;

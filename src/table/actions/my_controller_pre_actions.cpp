@@ -14,6 +14,8 @@ enum PreAction : int { kCancel = -1, kCheckOrFold, kCheck, kCall, kAllIn, kPreAc
 constexpr Color kChosenByUser{150 / 255.f, 150 / 255.f, 150 / 255.f};
 constexpr Color kFoldHeldByServer{180 / 255.f, 0, 0};
 constexpr Color kHeldByServer{150 / 255.f, 150 / 255.f, 1};
+// The held colours are pale, so their captions turn dark to stay readable.
+constexpr Color kOnPaleLabel{0.055f, 0.082f, 0.075f};
 
 Color ColorOf(int code, bool isHeld, bool byServer) {
   const bool folds = code == kCheckOrFold;
@@ -61,6 +63,11 @@ void MyController::MarkPreAction(int held, bool byServer) {
     const Ref<Node> button = preActions[code]->node;
     button->Get<Image>()->SetColor(ColorOf(code, code == held, byServer));
     button->Child<Image>("Mark")->SetEnabled(code == held);
+    const bool onPale = code == held && (code != kCheckOrFold || !byServer);
+    for (const char* name : {"Text", "Caption"}) {
+      if (const Ref<Label> label = button->Find<Label>(name))
+        label->SetColor(onPale ? kOnPaleLabel : UiTextCompat::TableLabel);
+    }
   }
 }
 

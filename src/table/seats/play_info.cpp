@@ -29,6 +29,8 @@ constexpr int kFallbackBuyIn = 200;
 constexpr float kWinEffectSeconds = 2;
 constexpr float kWinLabelSeconds = 1;
 constexpr float kWinLabelRise = 40;
+// Shown cards lean towards the felt, so that a side seat's outer card stays clear of the edge.
+constexpr float kShownCardsInset = 16;
 
 int LeastBuyIn(const GameManager& model) {
   const int chips = ToInt(static_cast<double>(model.roomMinTakeMoneyRatio) * model.roomXiaoMang *
@@ -75,6 +77,9 @@ void PlayInfo::Face(SeatSide side) {
     Child(backs)->SetPosition(parts.backs);
     Child(backs)->SetScale({mirrored ? -1.f : 1.f, 1});
   }
+  const float inset = side == SeatSide::Left ? kShownCardsInset : mirrored ? -kShownCardsInset : 0;
+  for (const char* shown : {"others/showPai_0", "others/showPai_1"})
+    Child(shown)->SetPosition({inset, 0});
 }
 
 void PlayInfo::sitCallback() {

@@ -23,6 +23,9 @@ constexpr SeatArrangement kOnTheLeft{.name = {0, 68},
                                      .betText = {172, -6},
                                      .handType = {0, -92}};
 
+// A side seat's name leans towards the felt, to keep a long one off the screen's edge.
+constexpr float kSideNameInset = 10;
+
 }  // namespace
 
 std::vector<SeatPlace> SeatPlaces(int seatCount) {
@@ -51,8 +54,10 @@ SeatArrangement ArrangementFor(SeatSide side) {
   SeatArrangement parts = kOnTheLeft;
   switch (side) {
     case SeatSide::Left:
+      parts.name.x = kSideNameInset;
       break;
     case SeatSide::Right:
+      parts.name.x = -kSideNameInset;
       for (Vec2* part :
            {&parts.badge, &parts.backs, &parts.dealer, &parts.betChips, &parts.betText}) {
         part->x = -part->x;

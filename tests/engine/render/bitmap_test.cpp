@@ -4,7 +4,11 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/platform/files.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 
 namespace quorvel {
 namespace {
@@ -66,6 +70,27 @@ TEST(Bitmap, CroppingIsHeldToThePicture) {
   bitmap.At(3, 0) = kRed;
   EXPECT_EQ(bitmap.Cropped(3, -5, INT32_MAX, 6).pixels, std::vector{kRed});
   EXPECT_TRUE(bitmap.Cropped(9, 0, 2, 2).IsEmpty());
+}
+
+TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
+  const TemporaryFolder folder;
+  const auto Texture = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
+    auto texture =
+        std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
+    texture->DecodeAhead();
+    return texture;
+  };
+  const auto red = Texture("red", EncodePng(Bitmap(4, 2, kRed)));
+  EXPECT_EQ(red->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+  EXPECT_EQ(red->Level(1).At(0, 0), kRed);
+  EXPECT_EQ(red->Level(0).width, 4);
+
+  // The next decode ahead lets this one go, and drawing it then decodes it anew.
+  const auto untaken = Texture("untaken", EncodePng(Bitmap(4, 2, kRed)));
+  const auto broken = Texture("broken", "<html>404</html>");
+  EXPECT_EQ(broken->Level(0).pixels, Bitmap(4, 2).pixels);
+  EXPECT_EQ(untaken->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/shell/static_data.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/label.h"
 #include "table/controls/controls_test.h"
 #include "table/model/game_manager.h"
 
@@ -119,9 +120,16 @@ TEST_F(ActionBarTest, APreActionIsChosenAndTakenBack) {
   EXPECT_EQ(SentBy("让或弃"), R"(g/VMFoldPass ["0"])");
   EXPECT_EQ(SentBy("让或弃"), R"(g/VMFoldPass ["-1"])");
 
+  // The held fill is pale, so its captions must turn dark to be read, and light again after.
+  const auto callCaptionIsDark = [this] {
+    const Color color = Locate("/nomyturn/genzhu/Caption")->Get<Label>()->GetColor();
+    return color.r + color.g + color.b < 1.5f;
+  };
   ReceivePreActions(3, 2);
   EXPECT_THAT(VisibleTexts("/nomyturn"), ElementsAre("让或弃", "60", "自动跟注"));
+  EXPECT_TRUE(callCaptionIsDark());
   EXPECT_EQ(SentBy("自动跟注"), R"(g/VMFoldPass ["-1"])");
+  EXPECT_FALSE(callCaptionIsDark());
   ReceivePreActions(2, -1);
   EXPECT_THAT(VisibleTexts("/nomyturn"), ElementsAre("全下"));
   EXPECT_EQ(SentBy("全下"), R"(g/VMFoldPass ["3"])");

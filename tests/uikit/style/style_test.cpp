@@ -79,7 +79,8 @@ TEST_F(StyleTest, InputsAreAlignedUnlessTheyHaveSeveralLines) {
 TEST_F(StyleTest, RestyledButtonKeepsOneCaptionAndStillTakesTaps) {
   const Ref<Node> root = Show(R"(
     <Plane>
-      <Button name="Fold" size="130" sprite="icons/close">
+      <Image sprite="img/1"/>
+      <Button name="Fold" size="108" sprite="icons/close">
         <Icon sprite="icons/close"/>
         <Label name="Old" text="旧"/>
         <Label name="Tip" size="10" x="300" active="false"/>

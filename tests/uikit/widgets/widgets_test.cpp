@@ -92,12 +92,16 @@ TEST_F(WidgetsTest, EveryAvatarIconAndCardHasItsPicture) {
   Shot("uikit/decks");
 
   Show(R"(
-    <GridLayout color="ground" cell="216 160" spacing="12" padding="18">
-      <Repeat values="pai/card_back_2 pai/card_back_1 pai/card_back_0 img/gametype_0 img/gametype_1
-                      img/gametype_2 img/gtype_0 img/gtype_1 img/gtype_2 img/盈利BG img/损失BG">
-        <Image sprite="${value}" keepAspect="true"/>
-      </Repeat>
-    </GridLayout>)");
+    <Plane>
+      <Image sprite="img/1"/>
+      <GridLayout color="clear" cell="216 160" spacing="12" padding="18 160 18 18">
+        <Repeat values="pai/card_back_2 pai/card_back_1 pai/card_back_0 img/gametype_0
+                        img/gametype_1 img/gametype_2 img/gtype_0 img/gtype_1 img/gtype_2 img/盈利BG
+                        img/损失BG">
+          <Image sprite="${value}" keepAspect="true"/>
+        </Repeat>
+      </GridLayout>
+    </Plane>)");
   Shot("uikit/backs_and_badges");
   EXPECT_THAT(TakeComplaints(), IsEmpty());
   EXPECT_EQ(CardFace("114").Name(), "pai/1/poker_114");
