@@ -41,6 +41,9 @@ bool IsReachable(const Ref<Node>& node) {
 
 }  // namespace
 
+// The server's bots and deals vary with the seed as well.
+MonkeyTest::MonkeyTest() { World().random = practice::Random(ShardSeed(GetParam())); }
+
 void MonkeyTest::Act() {
   KeepMovingOn();
   const int roll = dice.Below(100);

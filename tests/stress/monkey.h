@@ -14,6 +14,8 @@ class Control;
 // A user who taps, drags, types and goes back at random, and prefers what they have not tried yet.
 class MonkeyTest : public PracticeTest, public testing::WithParamInterface<int> {
  protected:
+  MonkeyTest();
+
   void Act();
   // Dismisses whatever is open, as a user would; false when something keeps blocking the screen.
   bool FindWayOut();

@@ -24,13 +24,22 @@ TEST_P(MonkeyTest, RandomInputBreaksNothingAndLeavesAWayOut) {
 // The spoilt replies reach the screens that asked for them, which are then worked on.
 TEST_P(MonkeyTest, SpoiltRepliesToRandomInputHarmNothing) {
   SignIn();
-  onDelivery = [this](const std::string& route, std::string& json) {
-    if (dice.Below(4) == 0 && route != "a/QDLogin") json = dice.Pick(Mutations(json));
+  // Lives as long as the handler, which may outlast this body.
+  const auto spoiling = std::make_shared<bool>(true);
+  onDelivery = [this, spoiling](const std::string& route, std::string& json) {
+    if (*spoiling && dice.Below(4) == 0 && route != "a/QDLogin") json = dice.Pick(Mutations(json));
   };
-  for (int action = IsLongRun() ? 5'000 : 150; action > 0; --action) {
+  const int actions = IsLongRun() ? 5'000 : 150;
+  for (int action = 1; action <= actions; ++action) {
     Act();
     // A handler may end on something missing; any other failure is a fault.
     ASSERT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("不存在"))) << Trail();
+    if (action % 150 > 0) continue;
+    // Nor may a spoilt reply leave a mask up for good.
+    *spoiling = false;
+    ASSERT_TRUE(FindWayOut()) << Trail();
+    ASSERT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("不存在"))) << Trail();
+    *spoiling = true;
   }
 }
 

@@ -58,7 +58,8 @@ TEST_P(MutationTest, NoSpoiltReplyHarmsTheClient) {
       Receive(route, json);
       Wait(0.05);
       // A routine may end on something missing; any other failure is a fault.
-      ASSERT_THAT(TakeErrors(), Each(HasSubstr("不存在"))) << route << " " << CutText(json, 600);
+      ASSERT_THAT(TakeErrors(), Each(HasSubstr("不存在")))
+          << "seed " << StressSeed() << ", " << route << " " << CutText(json, 600);
     }
     ExpectAGoodMessageStillWorks();
     server.TakeSent();

@@ -1,4 +1,8 @@
 #include "core/shell/scenes/waitting.h"
+#include "engine/base/strings.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/widget.h"
+#include "practice_server/core/world.h"
 #include "stress/stress.h"
 #include "support/table_test.h"
 #include "table/game_ui_manager.h"
@@ -11,6 +15,8 @@ constexpr int kSeats[] = {0, 1, 3, 4, 6, 8};
 
 class SoakTest : public TableTest, public testing::WithParamInterface<int> {
  protected:
+  SoakTest() { World().random = practice::Random(ShardSeed(GetParam())); }
+
   static std::vector<int> PoolSizes() {
     std::vector<int> sizes;
     for (const char* pool : {"PaiPool", "PaiPool_Big", "ZhumaPool"}) {
@@ -22,11 +28,21 @@ class SoakTest : public TableTest, public testing::WithParamInterface<int> {
 
   bool IsConnected() const { return !Waitting::_instance->IsActive(); }
 
+  // No mask or popup is left over the table: its menu button takes a tap.
+  bool TableIsFree() const {
+    const Ref<Node> menu = Locate("/SystemBtn");
+    if (!menu) return false;
+    const Ref<Node> hit = HitTest(*Stage::Get().Root(), menu->CanvasRect().Center());
+    return hit && hit->IsInside(menu);
+  }
+
   // Mostly checks and calls, so that hands reach the showdown. A cut may come in between.
   void TakeTurnIfDue() {
     const Ref<Node> bar = GameUIManager::GetSingleton()->Child("mycontrol/myturn");
     if (!bar->IsActive() || !IsConnected()) return;
-    const char* wanted = dice.Below(6) == 0 ? "qipai" : "kanpai";
+    // Folding where checking is free would ask first.
+    const bool folds = dice.Below(6) == 0 && !bar->Child("kanpai")->IsActive();
+    const char* wanted = folds ? "qipai" : "kanpai";
     for (const char* name : {wanted, "genzhu", "quanxia", "qipai"}) {
       if (bar->Child(name)->IsActive()) return TapAt(bar->Child(name)->CanvasRect().Center());
     }
@@ -69,6 +85,7 @@ TEST_P(SoakTest, AfterEveryHandTheScreenAgreesWithTheDealerThoughTheLinkIsCut) {
     // After a cut at the very end, the next hand may have begun.
     if (Dealer().CurrentHand()) continue;
     ++compared;
+    ASSERT_TRUE(TableIsFree()) << Join(VisibleTexts(), " | ");
     ASSERT_EQ(PoolSizes(), full);
     for (const int seat : kSeats) {
       ASSERT_EQ(TextAt(SeatPart(seat, "others/Gold")), std::to_string(Dealer().ChipsAt(seat)));

@@ -14,10 +14,12 @@ inline int StressSeed() {
   return seed ? ParseInt(seed).value_or(1) : 1;
 }
 
+// A long run is split into shards that run side by side, each with other throws.
+inline unsigned ShardSeed(int shard) { return StressSeed() * 100u + shard; }
+
 class Dice {
  public:
-  // A long run is split into shards that run side by side, each with other throws.
-  explicit Dice(int shard = 0) : generator(StressSeed() * 100u + shard) {}
+  explicit Dice(int shard = 0) : generator(ShardSeed(shard)) {}
 
   // From 0 to count - 1.
   int Below(size_t count) { return static_cast<int>(generator() % count); }
