@@ -21,9 +21,9 @@ QUORVEL_COMPONENT(Paicontrol);
 
 void Paicontrol::OnCreate() {
   _instance = this;
-  paiPool = PiecePool(Child("PaiPool"));
-  paiPool_big = PiecePool(Child("PaiPool_Big"));
-  zhumaPool = PiecePool(Child("ZhumaPool"));
+  paiPool = SpritePool(Child("PaiPool"));
+  paiPool_big = SpritePool(Child("PaiPool_Big"));
+  zhumaPool = SpritePool(Child("ZhumaPool"));
   paiDeskCenter = Child("Center");
   qipaiPos = Child("qipaipos");
   MyArea_Cards = {Child<Image>("MyArea/1"), Child<Image>("MyArea/2")};
@@ -51,7 +51,7 @@ Ref<Node> Paicontrol::ShowSlot(const Ref<PlayInfo>& seat, int index) const {
 }
 
 // A card that the server sends twice replaces the first, so that no pool runs dry.
-Ref<Image> Paicontrol::TakeCard(const PiecePool& pool, const Ref<Node>& slot) {
+Ref<Image> Paicontrol::TakeCard(const SpritePool& pool, const Ref<Node>& slot) {
   if (!slot) return nullptr;
   pool.TakeBackAll(slot);
   Ref<Image> card = pool.Take(slot);

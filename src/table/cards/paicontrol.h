@@ -5,7 +5,7 @@
 
 #include "core/net/reply.h"
 #include "engine/scene/component.h"
-#include "table/cards/piece_pool.h"
+#include "table/cards/sprite_pool.h"
 
 namespace quorvel {
 
@@ -41,9 +41,9 @@ class Paicontrol : public Component {
 
   static inline Ref<Paicontrol> _instance;
 
-  PiecePool paiPool;      // the backs at the other seats
-  PiecePool paiPool_big;  // the board, and the cards of a showdown
-  PiecePool zhumaPool;
+  SpritePool paiPool;      // the backs at the other seats
+  SpritePool paiPool_big;  // the board, and the cards of a showdown
+  SpritePool zhumaPool;
 
  private:
   using Codes = std::vector<std::string>;
@@ -57,7 +57,7 @@ class Paicontrol : public Component {
   void OnCreate() override;
   Ref<Node> BackSlot(const Ref<PlayInfo>& seat, int index) const;
   Ref<Node> ShowSlot(const Ref<PlayInfo>& seat, int index) const;
-  static Ref<Image> TakeCard(const PiecePool& pool, const Ref<Node>& slot);
+  static Ref<Image> TakeCard(const SpritePool& pool, const Ref<Node>& slot);
   // Gives up when the hand ends on the way.
   Routine Flip(Ref<Image> card, std::string code, bool sounds);
 

@@ -18,7 +18,7 @@ constexpr float kWinnerChipPause = 0.1f;
 GameUIManager& Screen() { return *GameUIManager::GetSingleton(); }
 
 // Flies a chip of the pool from one node to the middle of another, where it stays.
-Ref<Image> FlyChip(const PiecePool& pool, const Ref<Node>& from, const Ref<Node>& to) {
+Ref<Image> FlyChip(const SpritePool& pool, const Ref<Node>& from, const Ref<Node>& to) {
   Ref<Image> chip = pool.Take(to);
   if (!chip) return nullptr;
   chip->node->SetCanvasPosition(from->CanvasPosition());
