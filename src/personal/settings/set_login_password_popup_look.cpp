@@ -7,39 +7,27 @@
 namespace quorvel {
 namespace {
 
-// What differs between the two dialogs. Heights count from the panel's centre.
+// Counted from the panel's centre, but for the panel's own height.
+struct Heights {
+  float panelHeight, titleY, hintY, passwordY, confirmY, tipY, buttonsY;
+};
+
+// What differs between the two dialogs.
 struct Form {
   const char* title;
   const char* hint;
   const char* confirmPlaceholder;
-  float panelHeight;
-  float titleY, hintY, passwordY, confirmY, tipY, buttonsY;
+  Heights heights;
 };
 
-constexpr Form kChangeForm{
-    .title = "修改登录密码",
-    .hint = "修改后请用新密码登录；第三方登录仍可用",
-    .confirmPlaceholder = "请再次输入新密码",
-    .panelHeight = 620,
-    .titleY = 250,
-    .hintY = 196,
-    .passwordY = 32,
-    .confirmY = -50,
-    .tipY = -112,
-    .buttonsY = -220,
-};
-constexpr Form kSetForm{
-    .title = "设置登录密码",
-    .hint = "设置后可用用户ID+密码登录；也可继续用第三方登录",
-    .confirmPlaceholder = "请再次输入密码",
-    .panelHeight = 500,
-    .titleY = 194,
-    .hintY = 142,
-    .passwordY = 62,
-    .confirmY = -18,
-    .tipY = -76,
-    .buttonsY = -164,
-};
+constexpr Form kChangeForm{"修改登录密码",
+                           "修改后请用新密码登录；第三方登录仍可用",
+                           "请再次输入新密码",
+                           {620, 250, 196, 32, -50, -112, -220}};
+constexpr Form kSetForm{"设置登录密码",
+                        "设置后可用用户ID+密码登录；也可继续用第三方登录",
+                        "请再次输入密码",
+                        {500, 194, 142, 62, -18, -76, -164}};
 constexpr float kOldPasswordY = 114;
 constexpr float kPanelWidth = 600;
 constexpr float kFieldWidth = 520;
@@ -78,22 +66,23 @@ Ref<Button> AddButton(const Ref<Node>& panel, const char* name, Vec2 position, c
 
 void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
   const Form& form = changeMode ? kChangeForm : kSetForm;
+  const Heights& at = form.heights;
   root = Build(canvas, "SetLoginPassword").AsImage(kBlack.WithAlpha(0.65f))->node;
   const Ref<Node> panel = Build(root, "Panel")
-                              .Centered({}, {kPanelWidth, form.panelHeight})
+                              .Centered({}, {kPanelWidth, at.panelHeight})
                               .AsImage(ThemeColor("raised"), ThemeSize("margin"))
                               ->node;
   panel->Get<Image>()->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.6f));
-  AddLabel(panel, "Title", form.titleY, form.title, static_cast<int>(ThemeSize("heading")),
+  AddLabel(panel, "Title", at.titleY, form.title, static_cast<int>(ThemeSize("heading")),
            ThemeColor("text"));
-  AddLabel(panel, "Hint", form.hintY, form.hint, 22, ThemeColor("dim"));
+  AddLabel(panel, "Hint", at.hintY, form.hint, 22, ThemeColor("dim"));
   if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
-  pwdInput = AddField(panel, "New", form.passwordY, "请输入新密码(6~32位)");
-  confirmInput = AddField(panel, "Repeat", form.confirmY, form.confirmPlaceholder);
-  tip = AddLabel(panel, "Tip", form.tipY, "", 24, {1, 0.45f, 0.4f});
-  AddButton(panel, "Cancel", {-139, form.buttonsY}, "取消", ThemeColor("text"), ThemeColor("slate"))
+  pwdInput = AddField(panel, "New", at.passwordY, "请输入新密码(6~32位)");
+  confirmInput = AddField(panel, "Repeat", at.confirmY, form.confirmPlaceholder);
+  tip = AddLabel(panel, "Tip", at.tipY, "", 24, {1, 0.45f, 0.4f});
+  AddButton(panel, "Cancel", {-139, at.buttonsY}, "取消", ThemeColor("text"), ThemeColor("slate"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::Close);
-  AddButton(panel, "Ok", {139, form.buttonsY}, "确定", ThemeColor("ink"), ThemeColor("gold"))
+  AddButton(panel, "Ok", {139, at.buttonsY}, "确定", ThemeColor("ink"), ThemeColor("gold"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::OnSubmit);
 }
 
