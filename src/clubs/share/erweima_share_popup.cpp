@@ -1,7 +1,6 @@
 #include "clubs/share/erweima_share_popup.h"
 
 #include "core/net/net_mngr.h"
-#include "engine/render/bitmap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -15,10 +14,6 @@ constexpr Color FacebookBlue{0.10f, 0.34f, 0.65f, 1};
 constexpr Color LineGreen{0.07f, 0.72f, 0.30f, 1};
 constexpr const char* FacebookIconPath = "img/share_fb";
 constexpr const char* LineIconPath = "img/share_line";
-
-constexpr int kTileSize = 48;
-constexpr int kTileRadius = 12;
-constexpr float kTileBorder = 14;
 
 }  // namespace
 
@@ -114,24 +109,7 @@ Ref<Label> erweimaSharePopup::CreateLabelUnderIcon(const Ref<Button>& button) {
   return under->Add<Label>();
 }
 
-bool erweimaSharePopup::InsideRoundedRect(int x, int y, int size, int radius) {
-  const int dx = std::min(x, size - 1 - x);
-  const int dy = std::min(y, size - 1 - y);
-  if (dx >= radius || dy >= radius) return true;
-  return (radius - dx) * (radius - dx) + (radius - dy) * (radius - dy) <= radius * radius;
-}
-
-Sprite erweimaSharePopup::GetRoundedSprite() {
-  static const Sprite _roundedSprite = [] {
-    Bitmap tile(kTileSize, kTileSize, {255, 255, 255, 0});
-    for (int y = 0; y < kTileSize; ++y) {
-      for (int x = 0; x < kTileSize; ++x) {
-        if (InsideRoundedRect(x, y, kTileSize, kTileRadius)) tile.At(x, y) = {255, 255, 255, 255};
-      }
-    }
-    return Sprite::From(std::move(tile), "share_tile", Insets::All(kTileBorder));
-  }();
-  return _roundedSprite;
-}
+// The kit's white rounded square, tinted per channel.
+Sprite erweimaSharePopup::GetRoundedSprite() { return UiTextCompat::GetRoundRectSprite(); }
 
 }  // namespace quorvel

@@ -19,9 +19,8 @@ class erweimaSharePopup : public BasePopup {
   // and one caption. Nothing for a missing button.
   static void RestyleShareButton(const Ref<Button>& button, std::string_view label,
                                  std::string_view iconPath, Color fallback);
-  // A white 48 by 48 tile with corners of radius 12, made once.
+  // A white tile with rounded corners, for the fallback colour.
   static Sprite GetRoundedSprite();
-  static bool InsideRoundedRect(int x, int y, int size, int radius);
 
  private:
   void OnCreate() override;
