@@ -3,9 +3,10 @@
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
 #include "core/shell/static_function.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/stage.h"
-#include "engine/template/template.h"
 #include "table/pushed_table_test.h"
 #include "table/routes/message_manager_game.h"
 #include "table/routes/table_routes.h"
@@ -52,22 +53,23 @@ TEST_F(TableDispatcherTest, EntersATableAndAsksForItsState) {
   UntilScene("Main");
 }
 
-TEST_F(TableDispatcherTest, GatedPushesAreLostInTheHallAndDeferredOnesKeepTheirOrder) {
+TEST_F(TableDispatcherTest, GatedPushesAreLostInTheHallAndDeferredOnesWaitBehindAFreshOne) {
   EnterScene("Main");
   Receive("<VMPot>", R"({"potCoin":"77"})");
   Receive("<GameMessageNotify>", R"({"message":"桌上的话"})");
   EXPECT_FALSE(Sees("桌上的话"));
   EXPECT_THAT(TakeComplaints(), IsEmpty());
 
-  std::string order;
-  Defer([&] { order += "1"; });
-  Defer([&] { order += "2"; });
-  EXPECT_EQ(order, "");
-  // The gate opens here, before the dispatcher's next frame.
-  StaticData::selectScene = kGameScene;
-  Instantiate("table/game", Stage::Get().SceneLayer());
-  Defer([&] { order += "3"; });
-  EXPECT_EQ(order, "123");
+  Receive("<isWaitAuthor>", R"({"keepTime":"45","message":"已申请带入"})");
+  Receive("<isWaitAuthor>", R"({"keepTime":"30","message":"再次申请带入"})");
+  EXPECT_FALSE(Sees("已申请带入"));
+  // Handled in the table's first frame, with the gate open and before the two that wait.
+  server.Push("<isRootAgree>", R"({"agree":"0","message":"房主拒绝了"})");
+  StaticFunction::ChangeScene("Game");
+  Engine::Get().Step(Clock::kFixedStep);
+  Wait(0.2);
+  EXPECT_EQ(TextAt("/DaiRuTime/Text"), "29");
+  EXPECT_TRUE(Sees("再次申请带入"));
   EXPECT_FALSE(Sees("底池:77"));
 }
 

@@ -35,8 +35,9 @@ bool MessageManagerGame::IsGameUiReady() {
 
 void MessageManagerGame::RunWhenGameUiReady(std::function<void()> action) {
   if (!action) return;
+  // Those that already wait keep theirs until the next flush.
+  if (IsGameUiReady()) return action();
   pendingUiActions.push_back(std::move(action));
-  FlushPendingUiActions();
 }
 
 void MessageManagerGame::FlushPendingUiActions() {

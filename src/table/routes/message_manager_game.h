@@ -21,7 +21,8 @@ class MessageManagerGame : public Component {
 
   // The ready gate: the table is on the screen and has its seats.
   static bool IsGameUiReady();
-  // At once if the gate is open, else when a table is next ready; always in order of arrival.
+  // At once if the gate is open, else when a table is next ready. Those that wait run in order of
+  // arrival, on the next frame at a ready table.
   void RunWhenGameUiReady(std::function<void()> action);
 
   // Starts the re-login loop, unless it runs.
