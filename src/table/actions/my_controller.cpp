@@ -29,6 +29,7 @@ void MyController::OnCreate() {
 void MyController::OnStart() { SetDiRatio(); }
 
 void MyController::HidePanels() {
+  CloseFoldQuestion();
   startRunTime = false;
   mytrunTransform->SetActive(false);
   nomytrunTransform->SetActive(false);

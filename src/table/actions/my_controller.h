@@ -21,8 +21,10 @@ class MyController : public Component {
   void OnSomeOneTurn(const Reply& push);
   // Offers the pre-actions.
   void OnNoSomeOneTurn(const Reply& push);
-  // Hides both panels and stops the countdown.
+  // Hides both panels and stops the countdown; the own turn is over.
   void HidePanels();
+  // Ends what was asked in the own turn: an open fold question closes, and can no longer fold.
+  void CloseFoldQuestion();
   // The same, and the user's avatar shows again.
   void ResetUIButton();
 
@@ -39,6 +41,7 @@ class MyController : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override { CloseFoldQuestion(); }
   void RestyleTableActionButtons();
 
   void WireMoves();
@@ -85,6 +88,8 @@ class MyController : public Component {
   int oneDichi = 1;       // the pot that the presets are shares of
   std::string genzhuMoney;
   bool isNeedConfirm = false;  // a check is free, so folding asks first
+  int foldQuestion = 0;        // the dialog's number for that question
+  int turnsEnded = 0;          // an answer counts only in the turn it was asked in
   bool isAllInOnly = false;
   int preSomeOneIndex = -1;  // the seat that was last told to act
   int heldPreAction = -1;    // its code

@@ -1,5 +1,7 @@
 // Whose turn it is, the plain moves, and the countdown.
 
+#include <utility>
+
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/sound/sound_manager.h"
 #include "core/shell/static_data.h"
@@ -10,6 +12,7 @@
 #include "table/actions/my_controller.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
+#include "table/routes/message_manager_game.h"
 #include "table/seats/play_info.h"
 
 namespace quorvel {
@@ -43,6 +46,7 @@ void MyController::OnSomeOneTurn(const Reply& push) {
   const Ref<PlayInfo> seat = screen->Seat(number);
   if (!seat) return;
 
+  CloseFoldQuestion();
   isNeedConfirm = false;
   if (const Ref<PlayInfo> last = screen->Seat(preSomeOneIndex)) last->Daojishi_Stop();
   preSomeOneIndex = number;
@@ -86,7 +90,15 @@ void MyController::OfferCheckOrCall(const std::string& toCall) {
 
 void MyController::Fold() {
   if (!isNeedConfirm) return SendFold();
-  PopupCommon::Confirm("当前可免费看牌，确定弃牌吗？", this, SendFold);
+  const auto foldInThisTurn = [this, turn = turnsEnded] {
+    if (turn == turnsEnded && MessageManagerGame::IsGameUiReady()) SendFold();
+  };
+  foldQuestion = PopupCommon::Confirm("当前可免费看牌，确定弃牌吗？", this, foldInThisTurn);
+}
+
+void MyController::CloseFoldQuestion() {
+  ++turnsEnded;
+  PopupCommon::CloseIfShowing(std::exchange(foldQuestion, 0));
 }
 
 void MyController::AddDelayTime(int seconds) {

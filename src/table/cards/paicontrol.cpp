@@ -5,6 +5,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/image.h"
+#include "table/actions/my_controller.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/seats/play_info.h"
@@ -72,6 +73,7 @@ void Paicontrol::SmallRoundOver() {
     seat->OneGameStartResetUI();
   }
   screen->gameStartResetData();
+  screen->_myController->CloseFoldQuestion();
 }
 
 void Paicontrol::RecoverDeskCenterPai() {

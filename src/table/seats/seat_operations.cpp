@@ -1,6 +1,7 @@
 // The table screen's operations on seats by their numbers.
 #include "core/shell/static_data.h"
 #include "engine/base/numbers.h"
+#include "table/actions/my_controller.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
@@ -63,8 +64,10 @@ void GameUIManager::setOneSeatEmpty(int number) {
   Paicontrol::GetInstance()->RecoveryPersonPai(seat);
   seat->OneGameStartResetUI();
   seat->ChangePlayer("");
-  // A user without a seat has nothing to go back to.
-  if (seat == OwnSeat()) backGameTrans->SetActive(false);
+  if (seat != OwnSeat()) return;
+  // A user without a seat has nothing to go back to, nor a turn.
+  backGameTrans->SetActive(false);
+  _myController->CloseFoldQuestion();
 }
 
 void GameUIManager::setOneSeatKeey(int number, int seconds) {

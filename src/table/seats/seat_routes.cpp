@@ -1,6 +1,7 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
+#include "table/actions/my_controller.h"
 #include "table/buy_in/myjifeipai.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
@@ -12,6 +13,8 @@ namespace quorvel {
 namespace {
 
 using namespace table_reply;
+
+Ref<MyController> ActionBar() { return GameUIManager::GetSingleton()->_myController; }
 
 void OpenTopUp() { GameUIManager::GetSingleton()->_mjifenpai->Open(myjifeipai::kTopUp); }
 
@@ -34,7 +37,9 @@ void VMDesktopPlayerCanObRequestCallback(const Reply& reply) {
 
 void OnDesktopPlayerObRequest(const Reply& reply) {
   ShowToast(reply);
-  if (reply.Succeeded()) GameManager::GetSingleton()->mysleftLeave();
+  if (!reply.Succeeded()) return;
+  GameManager::GetSingleton()->mysleftLeave();
+  if (MessageManagerGame::IsGameUiReady()) ActionBar()->CloseFoldQuestion();
 }
 
 void HideBackPanel() { GameUIManager::GetSingleton()->backGameTrans->SetActive(false); }
@@ -44,6 +49,7 @@ void OnBeOutOfDesk(const Reply& push) {
   if (!MessageManagerGame::IsGameUiReady()) return;
   GameUIManager::GetSingleton()->setAllSeatEmpty();
   HideBackPanel();
+  ActionBar()->CloseFoldQuestion();
 }
 
 void OnDesktopPlayerReturnRequest(const Reply& reply) {

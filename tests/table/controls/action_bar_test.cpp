@@ -56,6 +56,59 @@ TEST_F(ActionBarTest, OffersACallOrAFreeCheck) {
   EXPECT_THAT(VisibleTexts("/mycontrol"), IsEmpty());
 }
 
+TEST_F(ActionBarTest, TheFreeCheckQuestionEndsWithItsTurn) {
+  const std::string question = "当前可免费看牌，确定弃牌吗？";
+  const auto ask = [&] {
+    ReceiveSeats(0);
+    ReceiveTurn(0);
+    EXPECT_EQ(SentBy("弃牌"), "");
+    Until(question);
+  };
+  const std::pair<const char*, const char*> turnEnds[] = {
+      {"<VMSomeOneTurn>", R"({"netID":"1","qipaiTime":"15","jiazhu":"40|980","genzhu":"0"})"},
+      {"<VMSomeOneTurn>", R"({"netID":"0","qipaiTime":"15","jiazhu":"40|1500","genzhu":"20"})"},
+      {"<VMSomeOneXiaZhu>", R"({"netID":"0","opratorMode":"3","zhuma":"0","leftMoney":"1500"})"},
+      {"<VMSomeOneXiaZhu>",
+       R"({"netID":"1","opratorMode":"0","zhuma":"0","leftMoney":"980","isGameOver":"1"})"},
+      {"<VMWinner>", R"({"winnerList":[{"netID":"1","winCoin":"30"}]})"},
+      {"<smallRoundEnd>", "{}"},
+      {"<VMDesktopPlayerObNotify>", R"({"netID":"0"})"},
+      {"<BeOutOfDesk>", R"({"message":"您已被请离座位"})"},
+      {"g/VMDesktopPlayerObRequest", R"({"success":"1","message":"已站起"})"},
+  };
+  for (const auto& [route, push] : turnEnds) {
+    ask();
+    Receive(route, push);
+    Wait(0.5);
+    EXPECT_FALSE(Sees(question)) << route << push;
+    EXPECT_THAT(server.TakeSent(), IsEmpty()) << route << push;
+  }
+
+  // What happens within the turn leaves it open, and its OK still folds.
+  ask();
+  Receive("<VMPot>", R"({"potCoin":"60"})");
+  Receive("<VMSomeOneXiaZhu>", R"({"netID":"1","opratorMode":"0","zhuma":"0","leftMoney":"980"})");
+  Receive("<tuoGuan>", R"({"netID":"1","deposit":"1"})");
+  Wait(0.5);
+  EXPECT_EQ(SentBy("确定"), "g/VMFold []");
+
+  // A message that took the question's place stays when the turn ends.
+  const std::tuple<const char*, const char*, const char*> others[] = {
+      {"<ToDealWith>", R"({"id":"9","playerName":"阿澄"})", "玩家:阿澄请求授权带入牌局"},
+      {"g/VMCheck", R"({"success":"0","message":"请再试一次"})", "请再试一次"},
+  };
+  for (const auto& [route, reply, shown] : others) {
+    ask();
+    Receive(route, reply);
+    Until(shown);
+    ReceiveTurn(0, "40|980", false, 1);
+    Wait(0.5);
+    EXPECT_TRUE(Sees(shown)) << route;
+    EXPECT_FALSE(Sees(question)) << route;
+    DismissDialog();
+  }
+}
+
 TEST_F(ActionBarTest, AShortStackCanOnlyGoAllIn) {
   ReceiveTurn(300, "600|300", true);
   Shot("table/own_turn_all_in");

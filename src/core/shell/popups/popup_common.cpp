@@ -45,13 +45,24 @@ void PopupCommon::ShowReply(const Reply& reply, std::string_view fallback) {
   Show(reply.TextOr("message", fallback));
 }
 
-void PopupCommon::Confirm(std::string_view message, void (*onOk)()) { Confirm(message, mng, onOk); }
+int PopupCommon::Confirm(std::string_view message, void (*onOk)()) {
+  return Confirm(message, mng, onOk);
+}
 
-void PopupCommon::Confirm(std::string_view message, Ref<Object> owner, std::function<void()> onOk,
-                          std::function<void()> onCancel) {
+int PopupCommon::Confirm(std::string_view message, Ref<Object> owner, std::function<void()> onOk,
+                         std::function<void()> onCancel) {
   mng->ShowView(message, {.showCancel = true,
                           .sureCallback = {owner, std::move(onOk)},
                           .cancelCallback = {owner, std::move(onCancel)}});
+  return mng->shownCount;
+}
+
+void PopupCommon::CloseIfShowing(int question) {
+  if (!mng || question != mng->shownCount || !mng->IsOpen()) return;
+  // Its buttons answer nothing while it fades.
+  mng->options = {};
+  if (mng->IsAnimating()) return mng->SetActive(false);
+  mng->HideView();
 }
 
 std::string PopupCommon::FormatUserMessage(std::string_view message) {
@@ -68,6 +79,7 @@ std::string PopupCommon::FormatUserMessage(std::string_view message) {
 void PopupCommon::ShowView(std::string_view message, DialogOptions newOptions) {
   Waitting::SafeHide();
   FinishHiding();
+  ++shownCount;
   options = std::move(newOptions);
   btnSure->node->SetX(options.showCancel ? btnSureStartPosX : 0);
   btnCancel->SetActive(options.showCancel);

@@ -27,9 +27,12 @@ class PopupCommon : public BasePopup {
   static void Show(std::string_view message, Ref<Object> owner, std::function<void()> onOk);
   // The reply's "message", or the fallback when it has none.
   static void ShowReply(const Reply& reply, std::string_view fallback = {});
-  static void Confirm(std::string_view message, void (*onOk)());
-  static void Confirm(std::string_view message, Ref<Object> owner, std::function<void()> onOk,
-                      std::function<void()> onCancel = {});
+  // Both give the question's number, by which it can be closed again.
+  static int Confirm(std::string_view message, void (*onOk)());
+  static int Confirm(std::string_view message, Ref<Object> owner, std::function<void()> onOk,
+                     std::function<void()> onCancel = {});
+  // Closes the dialog while it still shows that question, and not a message shown after it.
+  static void CloseIfShowing(int question);
 
   // Shortens a long text, and hides database errors and exceptions behind fixed ones.
   static std::string FormatUserMessage(std::string_view message);
@@ -50,6 +53,7 @@ class PopupCommon : public BasePopup {
   Ref<Button> btnCancel;
   float btnSureStartPosX = 0;
   DialogOptions options;
+  int shownCount = 0;  // every message shown so far, numbered from 1
 };
 
 }  // namespace quorvel
