@@ -155,6 +155,12 @@ std::string Reply::TextOr(std::string_view key, std::string_view fallback) const
   return Has(key) ? Text(key) : std::string(fallback);
 }
 
+std::string Reply::MessageOr(std::string_view fallback, NoMessage when) const {
+  std::string message = Message();
+  const bool none = !Has("message") || (when == NoMessage::Blank && IsBlank(message));
+  return none ? std::string(fallback) : message;
+}
+
 std::optional<int> Reply::Int(std::string_view key) const { return ParseInt(TextOr(key)); }
 
 std::optional<int64_t> Reply::Int64(std::string_view key) const { return ParseInt64(TextOr(key)); }
