@@ -172,6 +172,8 @@ TEST_F(PracticeRecordsTest, FromTheGamesDownToOneHand) {
   EXPECT_TRUE(Locate("/Flop"));
   EXPECT_FALSE(Locate("/Flop/Title/Cards/0"));
   Shot("records/review_before_flop");
+  ScrollTo("结算");
+  Shot("records/review_before_flop_end");
   Back();
   Go("本局牌谱");
   EXPECT_TRUE(Sees("第1手"));
