@@ -155,10 +155,10 @@ std::string Reply::TextOr(std::string_view key, std::string_view fallback) const
   return Has(key) ? Text(key) : std::string(fallback);
 }
 
-std::string Reply::MessageOr(std::string_view fallback, NoMessage when) const {
-  std::string message = Message();
-  const bool none = !Has("message") || (when == NoMessage::Blank && IsBlank(message));
-  return none ? std::string(fallback) : message;
+std::string Reply::WordsOr(std::string_view key, std::string_view fallback, NoMessage when) const {
+  std::string words = TextOr(key);
+  const bool none = !Has(key) || (when == NoMessage::Blank && IsBlank(words));
+  return none ? std::string(fallback) : words;
 }
 
 std::optional<int> Reply::Int(std::string_view key) const { return ParseInt(TextOr(key)); }

@@ -50,8 +50,11 @@ class Reply {
   bool Failed() const { return Is("success", "0"); }
   // The text for the user; empty when there is none.
   std::string Message() const { return TextOr("message"); }
-  // The text for the user, or `fallback` where the reply has none by the rule `when`.
-  std::string MessageOr(std::string_view fallback, NoMessage when) const;
+  // The text for the user at `key`, or `fallback` where the reply has none by the rule `when`.
+  std::string WordsOr(std::string_view key, std::string_view fallback, NoMessage when) const;
+  std::string MessageOr(std::string_view fallback, NoMessage when) const {
+    return WordsOr("message", fallback, when);
+  }
 
   // The value itself.
   bool IsNull() const { return value == nullptr; }
