@@ -27,7 +27,7 @@ void OnCreateGame(const Reply& reply) {
 void OnEnterEntertainmentRoom(const Reply& reply) {
   if (reply.Succeeded()) return EnterRoom(reply);
   Waitting::SafeHide();
-  PopupCommon::ShowReply(reply, "无法进入练习桌");
+  PopupCommon::ShowReply(reply, "无法进入练习桌", NoMessage::Blank);
 }
 
 void OnGetEntertainmentTables(const Reply& reply) {

@@ -52,7 +52,7 @@ Routine GoogleLogin::GoogleLoginRoutine() {
 }
 
 void GoogleLogin::Finish(const Reply& outcome) {
-  if (!outcome.Succeeded()) return ShowTip(outcome.TextOr("message", "授权失败"));
+  if (!outcome.Succeeded()) return ShowTip(outcome.MessageOr("授权失败", NoMessage::Absent));
   if (!outcome.Has("account") || !outcome.Has("pwd")) return ShowTip("授权失败");
   LoginSession::Remember(outcome.Text("account"), outcome.Text("pwd"));
   ShowTip(SendLogin() ? "Google 授权成功，正在进入游戏…" : kNotConnectedTip);

@@ -66,7 +66,7 @@ void OnForgetPassword(const Reply& reply) {
 }
 
 void OnGetVerificationCode(const Reply& reply) {
-  PopupCommon::Show(reply.TextOr("message", "短信验证码已关闭"));
+  PopupCommon::ShowReply(reply, "短信验证码已关闭", NoMessage::Absent);
 }
 
 // The account has signed in somewhere else.

@@ -122,10 +122,10 @@ void PasswordLoginPanel::Register() {
 
 void PasswordLoginPanel::OnRegisterFinished(const Reply& reply) {
   if (!reply.Has("success")) return ShowLoginTip("注册失败，请重试");
-  if (!reply.Succeeded()) return ShowLoginTip(reply.TextOr("message", "注册失败"));
+  if (!reply.Succeeded()) return ShowLoginTip(reply.MessageOr("注册失败", NoMessage::Absent));
 
   const std::string id = reply.TextOr("id");
-  const std::string message = reply.TextOr("message", "注册成功");
+  const std::string message = reply.MessageOr("注册成功", NoMessage::Absent);
   ShowLoginTip(id.empty() ? message : fmt::format("{}，您的用户ID是：{}，请牢记", message, id));
   password->SetText("");
   if (isRegisterMode) ToggleRegisterMode();

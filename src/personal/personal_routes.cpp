@@ -57,10 +57,10 @@ void OnModifierSignature(const Reply& reply) {
 
 void OnUpdateHead(const Reply& reply) {
   if (!reply.Has("success")) return;
-  if (!reply.Succeeded()) return PopupCommon::ShowReply(reply, "修改头像失败");
+  if (!reply.Succeeded()) return PopupCommon::ShowReply(reply, "修改头像失败", NoMessage::Blank);
   const std::string url = reply.TextOr("url");
   if (!url.empty()) StaticData::url = url;
-  const std::string message = reply.Message().empty() ? "修改成功" : reply.Message();
+  const std::string message = reply.MessageOr("修改成功", NoMessage::Blank);
   if (!HallManager::singleton) return PopupCommon::Show(message);
   if (!url.empty()) {
     Hall().personalInfoTopPanel->LoadHead(url);

@@ -1,5 +1,7 @@
 #include "clubs/club_screen_fixture.h"
 #include "core/config/settings.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/graphic.h"
 
 namespace quorvel {
 namespace {
@@ -167,6 +169,40 @@ TEST_F(ClubDetailTest, AGiftNeedsBothFieldsAndIsSentTrimmed) {
   Wait(0.5);
   Reach("/MemberGifts");
   EXPECT_TRUE(Sees("确认赠送"));
+}
+
+TEST_F(ClubDetailTest, AReopenedQrCodeKeepsItsPictureUntilTheNextArrives) {
+  OpenDetail();
+  const auto open = [this](std::string_view address) {
+    Reach("俱乐部二维码");
+    EXPECT_THAT(server.TakeSent(), Contains("c/getErWeiMa []"));
+    Receive("c/getErWeiMa", fmt::format(R"({{"ImgUrl": "{}"}})", address));
+  };
+  const auto shownWidth = [this] {
+    return Locate("/erweimaTopPanel/Card/Frame/Code")->Get<SpriteGraphic>()->GetSprite().Size().x;
+  };
+  open("https://qr.test/1.png");
+  web.AnswerPicture("qr.test/1", Bitmap(20, 20, {0, 0, 0, 255}));
+  Wait(0.1);
+  ASSERT_EQ(shownWidth(), 20);
+
+  const std::pair<const char*, int> answers[] = {{"2", 404}, {"3", 200}};
+  for (const auto& [name, status] : answers) {
+    Press("/erweimaTopPanel/TitleBar/Back");
+    open(fmt::format("https://qr.test/{}.png", name));
+    EXPECT_EQ(shownWidth(), 20) << name;
+    web.Answer(name, "not a picture", status);
+    Wait(0.1);
+    EXPECT_EQ(shownWidth(), 20) << name;
+  }
+  Press("/erweimaTopPanel/TitleBar/Back");
+  open("");
+  EXPECT_EQ(shownWidth(), 20);
+  Press("/erweimaTopPanel/TitleBar/Back");
+  open("https://qr.test/4.png");
+  web.AnswerPicture("qr.test/4", Bitmap(30, 30, {0, 0, 0, 255}));
+  Wait(0.1);
+  EXPECT_EQ(shownWidth(), 30);
 }
 
 TEST_F(ClubDetailTest, TheSampleKeyShowsASampleClub) {

@@ -63,8 +63,11 @@ TEST_F(PicturesTest, OnlyThePictureWantedLastIsShown) {
   ShowPicture(head, "https://a.example/new");
   EXPECT_EQ(head->GetSprite().Size().x, 20);
 
-  // The next player's seat must not show the last player's face meanwhile.
-  ShowPicture(head, "https://a.example/late");
+  // A screen keeps the last picture meanwhile; the next player's seat must not show the last
+  // player's face.
+  ShowPicture(head, "https://a.example/next");
+  EXPECT_EQ(head->GetSprite().Size().x, 20);
+  ShowPicture(head, "https://a.example/late", UntilArrival::Placeholder);
   EXPECT_EQ(head->GetSprite(), placeholder);
   head->SetSprite(ClubHeads::LoadSprite(3));
   Answer("late", 30);
@@ -76,7 +79,7 @@ TEST_F(PicturesTest, OnlyThePictureWantedLastIsShown) {
   EXPECT_THAT(web.Waiting(), testing::IsEmpty());
 }
 
-TEST_F(PicturesTest, ABadAnswerLeavesThePlaceholder) {
+TEST_F(PicturesTest, ABadAnswerLeavesWhatTheGraphicShowedOrThePlaceholder) {
   const std::pair<std::string, int> answers[] = {
       {"missing", 404}, {"garbage", 200}, {"", 200}, {EncodePng(Bitmap(5000, 1)), 200}};
   for (const auto& [body, status] : answers) {
@@ -85,11 +88,20 @@ TEST_F(PicturesTest, ABadAnswerLeavesThePlaceholder) {
     Wait(0.1);
     EXPECT_EQ(head->GetSprite(), placeholder);
   }
-  for (const char* address : {"", "file:///etc/passwd", "nonsense"}) {
-    ShowPicture(head, "sys_head_01");
-    ShowPicture(head, address);
-    EXPECT_EQ(head->GetSprite(), placeholder);
+  const Sprite builtIn = SystemHeads::LoadSprite(1);
+  for (const UntilArrival until : {UntilArrival::KeepShown, UntilArrival::Placeholder}) {
+    const Sprite expected = until == UntilArrival::KeepShown ? builtIn : placeholder;
+    for (const char* address : {"", "file:///etc/passwd", "nonsense", "https://a.example/bad"}) {
+      ShowPicture(head, "sys_head_01");
+      ShowPicture(head, address, until);
+      if (web.Waiting().size() == 1) web.Answer("bad", "garbage");
+      Wait(0.1);
+      EXPECT_EQ(head->GetSprite(), expected) << address;
+    }
   }
+  ShowPicture(head, "sys_head_01");
+  ClearPicture(head);
+  EXPECT_EQ(head->GetSprite(), placeholder);
 }
 
 TEST_F(PicturesTest, ARegionOfTheScreenCountsFromTheBottom) {

@@ -108,8 +108,13 @@ TEST_F(GameListTest, ARefusalEmptiesOnlyTheFirstPage) {
 TEST_F(GameListTest, EntersAnEntertainmentRoomThroughItsBackingRoom) {
   server.TakeSent();
   Tap("进阶练习桌");
-  Receive("a/QDEnterEntertainmentRoom", R"({"success":"0"})");
-  Until("无法进入练习桌");
+  for (const char* refusal : {R"({"success":"0"})", R"({"success":"0","message":""})",
+                              R"({"success":"0","message":" \t "})"}) {
+    Receive("a/QDEnterEntertainmentRoom", refusal);
+    EXPECT_EQ(TextAt("/PopupCommon/Message"), "无法进入练习桌") << refusal;
+    Tap("确定");
+    Wait(0.5);
+  }
   Receive("a/QDEnterEntertainmentRoom", R"({"success":"1","roomId":900002})");
   EXPECT_THAT(server.TakeSent(), ElementsAre(R"(a/QDEnterEntertainmentRoom ["1"])",
                                              R"(g/VMDesktopPlayerEnterRequest ["900002"])"));

@@ -128,6 +128,23 @@ TEST_F(ProfileTest, ThePickerFollowsItsMode) {
   EXPECT_FALSE(Sees("选择头像"));
 }
 
+TEST_F(ProfileTest, AnAvatarReplyWithoutWordsGetsThePickersOwn) {
+  OpenProfile();
+  Tap("/Head/RowHit");
+  Wait(0.5);
+  for (const char* refusal : {R"({"success":"0"})", R"({"success":"0","message":""})",
+                              R"({"success":"0","message":" \u3000 "})"}) {
+    Receive("g/QDUpdateHead", refusal);
+    EXPECT_EQ(TextAt("/PopupCommon/Message"), "修改头像失败") << refusal;
+    Tap("确定");
+    Wait(0.6);
+    EXPECT_TRUE(Sees("选择头像"));
+  }
+  Receive("g/QDUpdateHead", R"({"success":"1","message":"  "})");
+  Acknowledge("修改成功");
+  EXPECT_FALSE(Sees("选择头像"));
+}
+
 TEST_F(ProfileTest, TheTabLeadsToTheOtherFeatures) {
   SignIn();
   Tap("我的");

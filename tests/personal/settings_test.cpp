@@ -98,6 +98,16 @@ TEST_F(SettingsPageTest, ANewPasswordIsCheckedInOrder) {
   EXPECT_EQ(TextAt("/Panel/Tip"), "操作失败");
 }
 
+TEST_F(SettingsPageTest, AReplyWithoutWordsGetsThePopupsOwn) {
+  Tap("/setPassword");
+  SubmitPassword("first1", "first1");
+  Receive("g/QDSetPassword", R"({"success":"0","message":"  "})");
+  EXPECT_EQ(TextAt("/Panel/Tip"), "操作失败");
+  SubmitPassword("first1", "first1");
+  Receive("g/QDSetPassword", R"({"success":"1","message":""})");
+  Until("密码设置成功");
+}
+
 TEST_F(SettingsPageTest, ALateSuccessRemembersThePasswordThatWasSent) {
   Tap("设置登录密码");
   Shot("personal/set_password");

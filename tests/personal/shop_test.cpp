@@ -126,6 +126,8 @@ TEST_F(ShopTest, ADirectPurchaseReplyOpensThePopupOrTheBrowser) {
   Until("支付链接无效");
   Receive("g/QDBuyDiamond", R"({"success":1,"tip":"","message":"稍后再试"})");
   Until("稍后再试");
+  Receive("g/QDBuyDiamond", R"({"success":1,"tip":" ","message":"  "})");
+  EXPECT_EQ(TextAt("/PopupCommon/Message"), "Telegram Stars 未配置，请稍后再试或选择人工特惠");
   Receive("g/QDBuyDiamond", R"({"success":1,"mode":"offline","packageId":"p"})");
   Until("套餐 ID：p");
 }

@@ -126,10 +126,15 @@ TEST_F(FinishedGameTest, AReviewIsRebuiltFromEachReply) {
   EXPECT_EQ(content->ChildCount(), 10);
   EXPECT_EQ(content->ChildAt(4)->ChildAt(2)->Child<Label>("Name")->Text(), "落后玩家:B");
   EXPECT_EQ(content->ChildAt(6)->Name(), "BaoXian");
+  EXPECT_TRUE(Locate("/Settlement/Title"));
+  EXPECT_EQ(Locate("/Settlement")->ChildCount(), 1);
 
+  // Every section keeps its title, whatever the hand reached.
   Succeed("g/QDGamePaiReview", R"("fanPai":"")");
   EXPECT_EQ(content->ChildCount(), 8);
-  EXPECT_THAT(VisibleTexts("/Review"), IsEmpty());
+  EXPECT_THAT(VisibleTexts("/Review"),
+              ElementsAre("座位", "盲注", "翻牌前", "翻牌", "转牌", "河牌", "摊牌", "结算"));
+  EXPECT_EQ(ShownCards("/Flop/Title/Cards"), 0);
 }
 
 TEST_F(PracticeRecordsTest, FromTheGamesDownToOneHand) {
@@ -164,8 +169,11 @@ TEST_F(PracticeRecordsTest, FromTheGamesDownToOneHand) {
   Shot("records/review_insurance");
   Back();
   Go("/detail3");
-  EXPECT_FALSE(Locate("/Flop"));
+  EXPECT_TRUE(Locate("/Flop"));
+  EXPECT_FALSE(Locate("/Flop/Title/Cards/0"));
   Shot("records/review_before_flop");
+  ScrollTo("结算");
+  Shot("records/review_before_flop_end");
   Back();
   Go("本局牌谱");
   EXPECT_TRUE(Sees("第1手"));

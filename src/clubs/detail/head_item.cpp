@@ -6,6 +6,9 @@ namespace quorvel {
 
 QUORVEL_COMPONENT(HeadItem);
 
-void HeadItem::SetHead(std::string_view url) { ShowPicture(node->Get<SpriteGraphic>(), url); }
+// The slots are reused for each club and each reply.
+void HeadItem::SetHead(std::string_view url) {
+  ShowPicture(node->Get<SpriteGraphic>(), url, UntilArrival::Placeholder);
+}
 
 }  // namespace quorvel

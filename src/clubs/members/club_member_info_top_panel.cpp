@@ -23,7 +23,7 @@ void ClubMemberInfoTopPanel::Open(std::string memberId, bool mayRemove) {
 }
 
 void ClubMemberInfoTopPanel::Blank() {
-  ShowPicture(Child<SpriteGraphic>("Profile/Head"), "");
+  ClearPicture(Child<SpriteGraphic>("Profile/Head"));
   for (const char* label :
        {"Profile/Name", "Profile/Id/Text", "Profile/Tip", "Figures/Games", "Figures/Hands"}) {
     Child<Label>(label)->SetText("");

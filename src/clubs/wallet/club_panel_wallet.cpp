@@ -37,7 +37,8 @@ void AddDetailRow(const Ref<Node>& list, const Reply& entry) {
 }  // namespace
 
 void ClubPanel::ShowRevenue(const Reply& reply) {
-  if (!reply.Succeeded()) return ClubManager::Show(reply.TextOr("message", "无法获取俱乐部钱包"));
+  if (!reply.Succeeded())
+    return ClubManager::Show(reply.MessageOr("无法获取俱乐部钱包", NoMessage::Absent));
   if (!IsActive()) return;
   CreateModal(walletView, "clubs/wallet/wallet");
   for (const char* key : {"pendingGold", "pendingDiamond", "settledGold", "settledDiamond",
@@ -50,7 +51,8 @@ void ClubPanel::ShowRevenue(const Reply& reply) {
 }
 
 void ClubPanel::ShowRevenueDetail(const Reply& reply) {
-  if (!reply.Succeeded()) return ClubManager::Show(reply.TextOr("message", "无法获取收益明细"));
+  if (!reply.Succeeded())
+    return ClubManager::Show(reply.MessageOr("无法获取收益明细", NoMessage::Absent));
   if (!IsActive()) return;
   CreateModal(walletDetailView, "clubs/wallet/revenue");
   const std::vector<Reply> entries = reply.ListOrEmpty("list");

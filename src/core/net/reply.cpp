@@ -155,6 +155,12 @@ std::string Reply::TextOr(std::string_view key, std::string_view fallback) const
   return Has(key) ? Text(key) : std::string(fallback);
 }
 
+std::string Reply::WordsOr(std::string_view key, std::string_view fallback, NoMessage when) const {
+  std::string words = TextOr(key);
+  const bool none = !Has(key) || (when == NoMessage::Blank && IsBlank(words));
+  return none ? std::string(fallback) : words;
+}
+
 std::optional<int> Reply::Int(std::string_view key) const { return ParseInt(TextOr(key)); }
 
 std::optional<int64_t> Reply::Int64(std::string_view key) const { return ParseInt64(TextOr(key)); }

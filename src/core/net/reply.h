@@ -9,6 +9,10 @@
 
 namespace quorvel {
 
+// When a reply's "message" gives way to a screen's own text: only when the key is absent, or also
+// when the message is empty or only white space.
+enum class NoMessage { Absent, Blank };
+
 // A reply or push of the server, or any value inside one. Immutable and cheap to copy.
 //
 // Every scalar reads as text: a number as "1" or "0.5", a boolean as "True" or "False". A key that
@@ -46,6 +50,11 @@ class Reply {
   bool Failed() const { return Is("success", "0"); }
   // The text for the user; empty when there is none.
   std::string Message() const { return TextOr("message"); }
+  // The text for the user at `key`, or `fallback` where the reply has none by the rule `when`.
+  std::string WordsOr(std::string_view key, std::string_view fallback, NoMessage when) const;
+  std::string MessageOr(std::string_view fallback, NoMessage when) const {
+    return WordsOr("message", fallback, when);
+  }
 
   // The value itself.
   bool IsNull() const { return value == nullptr; }

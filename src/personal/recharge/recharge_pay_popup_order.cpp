@@ -52,7 +52,7 @@ void RechargePayPopup::OnCreateOrder(const Reply& reply) {
   submitting = false;
   submitted = reply.Succeeded();
   if (!submitted) {
-    const std::string reason = reply.TextOr("message", "提交失败");
+    const std::string reason = reply.MessageOr("提交失败", NoMessage::Absent);
     ShowGatewayStatus(reason);
     if (!hasPending) SetSubmitEnabled(true);
     return PopupCommon::Show(reason);
@@ -64,7 +64,7 @@ void RechargePayPopup::OnCreateOrder(const Reply& reply) {
     return PopupCommon::Show("支付链接无效");
   }
   // The dialog would word an empty message as a failure.
-  PopupCommon::Show(IsBlank(reply.Message()) ? "已提交，等待审核到账" : reply.Message());
+  PopupCommon::ShowReply(reply, "已提交，等待审核到账", NoMessage::Blank);
 }
 
 // False only for an address that must not be opened.

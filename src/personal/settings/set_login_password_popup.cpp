@@ -106,13 +106,13 @@ void SetLoginPasswordPopup::ApplyResult(const Reply& reply) {
   }
   if (!reply.Has("success")) return ShowTip("服务器无响应，请确认已重启服务端");
   if (!reply.Succeeded() && !reply.Is("success", "True") && !reply.Is("success", "true")) {
-    return ShowTip(reply.Message().empty() ? "操作失败" : reply.Message());
+    return ShowTip(reply.MessageOr("操作失败", NoMessage::Blank));
   }
   if (!password.empty()) RememberPassword(std::move(password));
   Platform::Preferences().SetInt("hasPassword", 1);
   Platform::Preferences().SetInt("needSetPasswordTip", 0);
   Close();
-  PopupCommon::ShowReply(reply, changeMode ? "密码修改成功" : "密码设置成功");
+  PopupCommon::ShowReply(reply, changeMode ? "密码修改成功" : "密码设置成功", NoMessage::Blank);
 }
 
 void SetLoginPasswordPopup::ShowTip(std::string_view text) {

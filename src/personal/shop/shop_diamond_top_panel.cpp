@@ -105,11 +105,10 @@ void ShopDiamondTopPanel::BuyDiamondFinished(const Reply& reply) {
     if (reply.TextOr("orderId").empty()) return;
     return PopupCommon::Show("请在 Telegram 完成 Stars 支付，到账后钻石自动到账");
   }
-  for (const char* key : {"tip", "message"}) {
-    if (!reply.TextOr(key).empty()) return PopupCommon::Show(reply.Text(key));
-  }
-  PopupCommon::Show(isManual ? "请按收款信息完成人工充值"
-                             : "Telegram Stars 未配置，请稍后再试或选择人工特惠");
+  const std::string fallback = reply.MessageOr(
+      isManual ? "请按收款信息完成人工充值" : "Telegram Stars 未配置，请稍后再试或选择人工特惠",
+      NoMessage::Blank);
+  PopupCommon::Show(reply.WordsOr("tip", fallback, NoMessage::Blank));
 }
 
 }  // namespace quorvel

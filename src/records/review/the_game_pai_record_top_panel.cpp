@@ -57,7 +57,6 @@ void TheGamePaiRecordTopPanel::SetData(const Reply& reply) {
   for (const Reply& result : reply.ListOrEmpty("result")) {
     AddItem<JsItem>(content->Child("Settlement"), result);
   }
-  HideEmptySections();
   Child<ScrollView>("Review")->ScrollTo(0);
 }
 
@@ -99,14 +98,6 @@ void TheGamePaiRecordTopPanel::ShowInsurance(const std::vector<Reply>& blocks) {
     if (slot) slot->Destroy();
     slot = AddItem<BaoXianItem>(content, block)->node;
     slot->SetSiblingIndex(kInsurancePlaces[type - 1]);
-  }
-}
-
-// A street that the hand never reached has neither rows nor cards.
-void TheGamePaiRecordTopPanel::HideEmptySections() {
-  for (const Ref<Node>& section : sections) {
-    const Ref<Node> firstCard = section->Find("Title/Cards/0");
-    section->SetActive(section->ChildCount() > 1 || (firstCard && firstCard->IsActiveSelf()));
   }
 }
 

@@ -23,7 +23,6 @@ class TheGamePaiRecordTopPanel : public BasePlane {
   void ShowStreets(const Reply& reply);
   void ShowInsurance(const std::vector<Reply>& blocks);
   void ClearList();
-  void HideEmptySections();
 
   Ref<Node> content;
   std::vector<Ref<Node>> sections;  // each a title and then its rows

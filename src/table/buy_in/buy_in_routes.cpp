@@ -22,7 +22,8 @@ Ref<myjifeipai> Popup() {
 void OnNeedToAddMoney(const Reply&) { Popup()->Open(myjifeipai::kTopUp); }
 
 void OnStartAdReward(const Reply& reply) {
-  if (!reply.Succeeded()) return PopupCommon::ShowReply(reply, "广告暂时无法开始");
+  if (!reply.Succeeded())
+    return PopupCommon::ShowReply(reply, "广告暂时无法开始", NoMessage::Absent);
   if (!Popup()) return;
   const std::optional<int64_t> readyAt = reply.Int64("readyAt");
   if (!readyAt) return PopupCommon::Show("广告计时初始化失败，请重试");
@@ -48,7 +49,7 @@ void OnClaimAdReward(const Reply& reply) {
     PopupCommon::Show("请继续等待广告倒计时完成");
   } else {
     if (popup) popup->ResetAdRewardState();
-    PopupCommon::ShowReply(reply, "娱乐金币领取失败");
+    PopupCommon::ShowReply(reply, "娱乐金币领取失败", NoMessage::Absent);
   }
 }
 

@@ -20,13 +20,13 @@ void OnDesktopPlayerEnterRequest(const Reply& reply) {
   if (reply.TextOr("success", "0") != "0") return StaticFunction::ChangeScene("Game");
   StaticData::clubId.clear();  // there is no table to come back from
   Waitting::SafeHide();
-  PopupCommon::Show(reply.TextOr("message", "无法进入房间"));
+  PopupCommon::ShowReply(reply, "无法进入房间", NoMessage::Absent);
 }
 
 void Onsendtotal(const Reply& reply) {
   Waitting::SafeHide();
   if (reply.TextOr("success", "0") != "0") return;
-  PopupCommon::Show(reply.TextOr("message", "进入房间失败"), GoToHall);
+  PopupCommon::Show(reply.MessageOr("进入房间失败", NoMessage::Absent), GoToHall);
 }
 
 void OnDesktopPlayerLeaveRequest(const Reply& reply) {

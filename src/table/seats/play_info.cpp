@@ -114,7 +114,7 @@ void PlayInfo::ChangePlayer(std::string_view nextUserID) {
   setTuoGuan(false);
   keepSeatCountdown.Stop();
   tempMoney.reset();
-  ShowPicture(cricleImage, "");
+  ClearPicture(cricleImage);
 }
 
 void PlayInfo::oneLeaveSeat() {

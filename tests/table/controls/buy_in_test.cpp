@@ -91,6 +91,8 @@ TEST_F(BuyInTest, AFailedRewardGoesBackToItsFirstStep) {
   };
   const Case cases[] = {
       {"g/QDClaimEntertainmentAdReward", R"({"success":"0"})", "娱乐金币领取失败"},
+      // Only a missing message gives way to the fallback here.
+      {"g/QDClaimEntertainmentAdReward", R"({"success":"0","message":""})", "操作失败，请稍后重试"},
       {"g/QDStartEntertainmentAdReward", R"({"success":"0"})", "广告暂时无法开始"},
       {"g/QDStartEntertainmentAdReward", R"({"success":"1"})", "广告计时初始化失败，请重试"},
       {"g/QDStartEntertainmentAdReward", R"({"success":"1","readyAt":"1"})", "广告暂时无法打开"},

@@ -41,8 +41,10 @@ void PopupCommon::Show(std::string_view message, Ref<Object> owner, std::functio
   mng->ShowView(message, {.sureCallback = {std::move(owner), std::move(onOk)}});
 }
 
-void PopupCommon::ShowReply(const Reply& reply, std::string_view fallback) {
-  Show(reply.TextOr("message", fallback));
+void PopupCommon::ShowReply(const Reply& reply) { Show(reply.Message()); }
+
+void PopupCommon::ShowReply(const Reply& reply, std::string_view fallback, NoMessage when) {
+  Show(reply.MessageOr(fallback, when));
 }
 
 int PopupCommon::Confirm(std::string_view message, void (*onOk)()) {

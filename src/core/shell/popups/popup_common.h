@@ -7,6 +7,7 @@ namespace quorvel {
 class Button;
 class Label;
 class Reply;
+enum class NoMessage;
 
 // Everything about a dialog but its message.
 struct DialogOptions {
@@ -25,8 +26,9 @@ class PopupCommon : public BasePopup {
   static void Show(std::string_view message);
   static void Show(std::string_view message, void (*onOk)());
   static void Show(std::string_view message, Ref<Object> owner, std::function<void()> onOk);
-  // The reply's "message", or the fallback when it has none.
-  static void ShowReply(const Reply& reply, std::string_view fallback = {});
+  // The reply's "message"; or the fallback where it has none, by the rule `when`.
+  static void ShowReply(const Reply& reply);
+  static void ShowReply(const Reply& reply, std::string_view fallback, NoMessage when);
   // Both give the question's number, by which it can be closed again.
   static int Confirm(std::string_view message, void (*onOk)());
   static int Confirm(std::string_view message, Ref<Object> owner, std::function<void()> onOk,
