@@ -29,7 +29,7 @@ constexpr float BottomPad = 80;
 constexpr float TopReserve = 300;
 constexpr float BottomReserve = 24;
 constexpr float SaveBtnSectionH = 96;
-constexpr float kTopStart = 32;  // clear of the fade under the icon block
+constexpr float kTopStart = 8;
 constexpr float kTitleBand = 42;
 constexpr float kBodyInset = 40;
 constexpr float kLeastBody = 64;
@@ -86,7 +86,7 @@ void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
   }
   scroll->Stretch({24, top, 24, BottomReserve});
   scroll->BringToFront();
-  // The edge under the icon block stays above the rows that scroll beneath it.
+  // The line under the icon block stays above the rows that scroll beneath it.
   if (const Ref<Node> edge = panel->Find("HeadEdge")) edge->BringToFront();
 }
 
