@@ -56,7 +56,7 @@ void ConnectNetwork(const Ref<Node>& run) {
   });
   NetMngr::onNetDown.Connect(run, [table] {
     if (StaticData::selectScene == kNoScene) return;
-    if (StaticData::selectScene == kLoginScene) return Waitting::SafeShow();
+    if (StaticData::selectScene == kLoginScene) return Waitting::SafeShow(Waitting::kReconnecting);
     table->SetNetDown();
   });
   NetMngr::onNetConnected.Connect(run, [] {

@@ -71,6 +71,7 @@ TEST_F(CreateGameTest, Holdem) {
   Choose("/NoteBefore/Silder", 1);
   Choose("/GameTime/Silder", 2);
   EXPECT_EQ(TextAt("/Mangset/Little"), "400");
+  EXPECT_EQ(TextAt("/Dairu/Unit"), "1倍 = 100BB");
   Choose("/PositionCount/Silder", 7);
   Flip("保险");
   Fill("/Title/RoomName", " 夜局 ");
@@ -112,6 +113,7 @@ TEST_F(CreateGameTest, ShortDeckBeyondThePriceListCostsAsLevelZero) {
   EXPECT_EQ(TextAt("/Mangset_duan/Little"), "2500");
   Choose("/GameTime/Silder", 6);
   EXPECT_TRUE(Sees("买入倍数"));
+  EXPECT_EQ(TextAt("/Dairu/Unit"), "1倍 = 100前注");
   EXPECT_EQ(Create("一二三四五六七八九十"),
             "a/QDCreateShortGame [,一二三四五六七八九,25|50,500,120,360,0,0,0,0,0,0,25,2,1,8,15]");
 }

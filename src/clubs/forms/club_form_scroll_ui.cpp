@@ -86,6 +86,8 @@ void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
   }
   scroll->Stretch({24, top, 24, BottomReserve});
   scroll->BringToFront();
+  // The line under the icon block stays above the rows that scroll beneath it.
+  if (const Ref<Node> edge = panel->Find("HeadEdge")) edge->BringToFront();
 }
 
 // A scroll view that is there already is kept.

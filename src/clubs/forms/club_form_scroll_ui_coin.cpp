@@ -11,6 +11,9 @@ namespace quorvel {
 namespace {
 
 constexpr float kCostShare = 0.48f;  // of the row's width
+constexpr float kEdge = 24;          // between the box's edges and what it holds
+constexpr float kIconSize = 36;
+constexpr float kIconGap = 12;
 
 Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
   Ref<Node> text = row->Find(name) ? row->Find(name) : row->FindDeep(name);
@@ -40,19 +43,19 @@ float CompactCoinIcons(const Ref<Node>& row) {
     if (!icon && image->GetSprite() && image->IsEnabled()) icon = image;
     image->SetEnabled(image == icon);
   }
-  if (!icon) return 12;
+  if (!icon) return kEdge;
   icon->node->SetParent(row);
   icon->node->SendToBack();
   icon->SetActive(true);
-  Place(icon->node).At({0, 0.5f}, {8, 0}, {36, 36});
-  return 52;
+  Place(icon->node).At({0, 0.5f}, {kEdge, 0}, {kIconSize, kIconSize});
+  return kEdge + kIconSize + kIconGap;
 }
 
 void LayoutCoinLabel(const Ref<Label>& label, Align side, float inset) {
   if (side == Align::Left) {
     Place(label->node).Between({0, 0}, {kCostShare, 1}, {inset, 4, 4, 4});
   } else {
-    Place(label->node).Between({kCostShare, 0}, {1, 1}, {inset, 4, 12, 4});
+    Place(label->node).Between({kCostShare, 0}, {1, 1}, {inset, 4, kEdge, 4});
   }
   label->SetAlign(side);
 }

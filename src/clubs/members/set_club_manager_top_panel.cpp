@@ -8,8 +8,8 @@ namespace quorvel {
 QUORVEL_COMPONENT(SetClubManagerTopPanel);
 
 void SetClubManagerTopPanel::OnCreate() {
-  managers.Bind(node, "clubs/members/manager_item", "Viewport/Content/Rows");
-  OnTap("Scroll View/Viewport/Content/Add", [] {
+  managers.Bind(node, "clubs/members/manager_item", "Viewport/Content/Group/Rows");
+  OnTap("Scroll View/Viewport/Content/Group/Add", [] {
     ClubManager::clubManager->clubMember2TopPanel->Open(ClubMember2TopPanel::kManagerPick);
   });
   OnTap("TitleBar/Back", &SetClubManagerTopPanel::Close);

@@ -55,7 +55,8 @@ Ref<Node> CreateDeleteButtonRoot(const Ref<Node>& chip) {
   return root;
 }
 
-void NormalizeDeleteRect(const Ref<Node>& root) { Place(root).At({1, 1}, {-4, -4}, {28, 28}); }
+// Held inside the chip's rounded end, clear of its corners.
+void NormalizeDeleteRect(const Ref<Node>& root) { Place(root).At({1, 0.5f}, {-14, 0}, {28, 28}); }
 
 Ref<Button> EnsureDeleteButton(const Ref<Node>& chip) {
   Ref<Node> root = chip->Find(kDeleteName);

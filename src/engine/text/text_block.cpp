@@ -22,6 +22,10 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kSlack = 0.05f;
 constexpr char32_t kEllipsis = U'…';
 
+bool IsPause(char32_t codePoint) {
+  return std::u32string_view(U"，。；：！？、,;").find(codePoint) != std::u32string_view::npos;
+}
+
 float HeldSize(int size) { return static_cast<float>(std::clamp(size, 0, kLargestSize)); }
 
 }  // namespace
@@ -81,14 +85,42 @@ void TextBlock::BreakLines(float width, float emptySize) {
   for (size_t first = 0;;) {
     Line& line = lines.emplace_back(Line{first, EndOfLine(first, width), emptySize});
     Measure(line);
+    const bool isWrapped = line.end < letters.size() && letters[line.end].codePoint != '\n';
+    if (!isWrapped) KeepCompany();
     if (line.end == letters.size()) return;
-    const bool isWrapped = letters[line.end].codePoint != '\n';
     // The spaces at which a line was wrapped hang outside it.
     for (size_t at = line.end; isWrapped && at > first && letters[at - 1].codePoint == ' '; --at) {
       line.width = letters[at - 1].x;
     }
     first = isWrapped ? line.end : line.end + 1;
   }
+}
+
+void TextBlock::KeepCompany() {
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  Line& above = lines[lines.size() - 2];
+  if (above.end != last.first || last.end != last.first + 1) return;
+  const auto canBreakAt = [this](size_t at) {
+    return CanBreakBetween(letters[at - 1].codePoint, letters[at].codePoint) &&
+           !BelongTogether(letters[at - 1].codePoint, letters[at].codePoint);
+  };
+  // The line above keeps two characters at least, so that the lone one does not just move up. A
+  // pause in its second half makes the better place.
+  size_t end = 0;
+  for (size_t at = above.end - 1; at >= above.first + 2 && !end; --at) {
+    if (canBreakAt(at)) end = at;
+  }
+  if (!end) return;
+  for (size_t at = end; at >= above.first + 2 && at * 2 >= above.first + above.end; --at) {
+    if (IsPause(letters[at - 1].codePoint) && canBreakAt(at)) {
+      end = at;
+      break;
+    }
+  }
+  above.end = last.first = end;
+  Measure(above);
+  Measure(last);
 }
 
 size_t TextBlock::EndOfLine(size_t first, float width) const {

@@ -91,6 +91,8 @@ class TextBlock {
 
   void Read(std::string_view text, const TextStyle& style);
   void BreakLines(float width, float emptySize);
+  // A wrapped paragraph does not end in one lone character: the line above hands it another.
+  void KeepCompany();
   size_t EndOfLine(size_t first, float width) const;
   void Measure(Line& line);
   void Scale(float factor);

@@ -65,6 +65,7 @@ void CreateGamePopup::ApplyGameTypeUi() {
   noteBeforeForm->SetActive(!shortDeck);
   mangduanForm->SetActive(shortDeck);
   formContent->Child<Label>("Baseset/Dairu/Title")->SetText(shortDeck ? "买入倍数" : "买入(BB)");
+  formContent->Child<Label>("Baseset/Dairu/Unit")->SetText(BuyInUnitText(SelectedGameType()));
   RefreshBringInDisplay();
 }
 

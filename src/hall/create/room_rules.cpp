@@ -44,6 +44,10 @@ int64_t BuyInChips(PokerGame game, int smallBlind, int multiple) {
   return int64_t{smallBlind} * multiple * (game == PokerGame::ShortDeck ? 100 : 200);
 }
 
+std::string_view BuyInUnitText(PokerGame game) {
+  return game == PokerGame::ShortDeck ? "1倍 = 100前注" : "1倍 = 100BB";
+}
+
 int TablePrice(int halfHourPrice, int minutes) { return ToInt(halfHourPrice * (minutes / 30.0)); }
 
 }  // namespace quorvel

@@ -51,6 +51,8 @@ struct CreateGameRequest {
 // The small and the big blind around the separator.
 std::string BlindsText(int smallBlind, char separator);
 int64_t BuyInChips(PokerGame game, int smallBlind, int multiple);
+// What one buy-in multiple is worth, beside the multiples' caption.
+std::string_view BuyInUnitText(PokerGame game);
 int TablePrice(int halfHourPrice, int minutes);
 
 }  // namespace quorvel

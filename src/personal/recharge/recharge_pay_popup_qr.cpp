@@ -2,6 +2,7 @@
 #include "core/shell/http/net_fetch.h"
 #include "core/shell/popups/popup_common.h"
 #include "device/pictures/game_tools.h"
+#include "engine/template/template.h"
 #include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "personal/recharge/pay_popup_ui_kit.h"
@@ -14,8 +15,6 @@ using Kit = PayPopupUiKit;
 
 constexpr Vec2 kQrPlace{0, -44};
 constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
-constexpr Color kPreviewGround{0.055f, 0.082f,
-                               0.075f};  // the theme's ground, so nothing shows through
 
 }  // namespace
 
@@ -31,15 +30,11 @@ void RechargePayPopup::BuildQr() {
       .Centered({0, 64}, {80, 80})
       .AsPicture(LoadSprite("icons/empty"), ThemeColor("track"));
 
-  const Ref<Node> overlay = Build(node, "QrPreviewOverlay").AsImage(kPreviewGround)->node;
-  qrPreviewOverlay = overlay;
-  qrPreviewImage = Build(overlay, "QrPreviewImage").Centered({0, 40}, {520, 520}).AsPicture({});
-  Kit::AddCenteredText(overlay, "QrPreviewTitle", 350, {520, 48}, 34, Kit::ColorTitle)
-      ->SetText("二维码");
-  Kit::AddButton(overlay, "QrPreviewSave", "保存到图库", {-139, -310}, {250, 80});
-  Kit::AddButton(overlay, "QrPreviewClose", "返回", {139, -310}, {250, 80});
-  OnTap("QrPreviewOverlay/QrPreviewSave", &RechargePayPopup::OnSaveQr);
-  OnTap("QrPreviewOverlay/QrPreviewClose", &RechargePayPopup::HideQrPreview);
+  qrPreviewOverlay = Instantiate("personal/recharge/qr_preview", node);
+  qrPreviewImage = qrPreviewOverlay->Child<Image>("Card/Frame/QrPreviewImage");
+  OnTap("QrPreviewOverlay/Buttons/QrPreviewSave", &RechargePayPopup::OnSaveQr);
+  OnTap("QrPreviewOverlay/Buttons/QrPreviewClose", &RechargePayPopup::HideQrPreview);
+  OnTap("QrPreviewOverlay/TitleBar/QrPreviewBack", &RechargePayPopup::HideQrPreview);
 }
 
 void RechargePayPopup::LoadQr(const std::string& url) {

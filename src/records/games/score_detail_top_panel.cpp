@@ -3,7 +3,10 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "hall/hall_manager.h"
@@ -34,6 +37,17 @@ constexpr Ring kRings[] = {
     {"Rates/Flop", "fanPai", "翻牌率"},
     {"Rates/Showdown", "tuiPai", "摊牌率"},
 };
+
+// What stands where the game left a value out.
+constexpr std::string_view kNoValue = "-";
+
+// A titled player nobody earned stays as a faint outline.
+constexpr float kVacantTitleAlpha = 0.3f;
+
+std::string ValueOr(const Reply& reply, std::string_view key) {
+  std::string text = reply.TextOr(key);
+  return text.empty() ? std::string(kNoValue) : text;
+}
 
 // In the order of the highlights' types, which count from 1.
 constexpr const char* kReviewTitles[] = {"盈利最多手牌", "亏损最多手牌", "所弃最大手牌",
@@ -95,18 +109,27 @@ void ScoreDetailTopPanel::ShowTab(int tab) {
 }
 
 void ScoreDetailTopPanel::SetData(const Reply& reply) {
+  bool anyTitle = false;
   for (const auto& title : kTitles) {
-    const ReplyView player{game->Child(title.path), reply};
+    const Ref<Node> slot = game->Child(title.path);
+    const ReplyView player{slot, reply};
     player.Picture("Icon", title.pictureKey);
-    player.Text("Name", title.nameKey);
+    const std::string name = reply.TextOr(title.nameKey);
+    player.Write("Name", name.empty() ? kNoValue : name);
+    slot->Get<CanvasGroup>()->SetAlpha(name.empty() ? kVacantTitleAlpha : 1);
+    anyTitle = anyTitle || !name.empty();
   }
+  game->Child("Titles")->SetActive(anyTitle);
   const ReplyView facts{game->Child("Facts"), reply};
-  facts.Text("Creator", "createrName", "创建者:");
-  facts.Write("Time", "时间:" + DayAndClockText(reply.TextOr("produceTime")));
-  facts.Text("Desk", "deskName", "牌局:");
-  facts.Text("Blinds", "mang", "盲注:");
+  facts.Write("Creator", "创建者:" + ValueOr(reply, "createrName"));
+  const std::string time = reply.TextOr("produceTime");
+  facts.Write("Time", "时间:" + (time.empty() ? std::string(kNoValue) : DayAndClockText(time)));
+  facts.Write("Desk", "牌局:" + ValueOr(reply, "deskName"));
+  facts.Write("Blinds", "盲注:" + ValueOr(reply, "mang"));
   for (const std::string key : {"shoushu", "diChi", "buy", "insurance"}) {
-    facts.Text("Summary/" + key + "/Value", key);
+    const Ref<Label> value = facts.root->Child<Label>("Summary/" + key + "/Value");
+    value->SetText(ValueOr(reply, key));
+    value->SetColor(ThemeColor(reply.TextOr(key).empty() ? "dim" : "text"));
   }
   RefreshList(reply.ListOrEmpty("GameRecordDetailLog"));
 }

@@ -50,7 +50,7 @@ void MessageManagerGame::FlushPendingUiActions() {
 
 void MessageManagerGame::SetNetDown() {
   if (reLogin.IsRunning()) return;
-  Waitting::SafeShow();
+  Waitting::SafeShow(Waitting::kReconnecting);
   AddListen();
   const int scene = StaticData::selectScene;
   if (scene != kMainScene && scene != kGameScene) return;

@@ -90,6 +90,10 @@ void ManagerSetPopup::ShowView(Callback<> onComplete) {
   Save->SetInteractable(false);
   NetMngr::Send("g/QDGetPaiJuInfo");
   NetMngr::Send("g/QDGetUpdatePar", {"5"});
+  const Ref<GameUIManager> table = GameUIManager::GetSingleton();
+  const bool shortDeck = table && table->gameType == static_cast<int>(PokerGame::ShortDeck);
+  content->Child<Label>("Dairu/Unit")
+      ->SetText(BuyInUnitText(shortDeck ? PokerGame::ShortDeck : PokerGame::Holdem));
   BasePopup::ShowView(std::move(onComplete));
 }
 

@@ -23,6 +23,8 @@ TEST(TextBlock, WrapsChineseLatinAndEmoji) {
       {"一二三（四）", {"一二三", "（四）"}}, {"all in poker", {"all in ", "poker"}},
       {"德州poker", {"德州", "poker"}},       {"0123456789", {"0123456", "789"}},
       {"一\n\n二\n", {"一", "", "二", ""}},   {"一二👩\u200D💻", {"一二", "👩\u200D💻"}},
+      {"一二三四五", {"一二三", "四五"}},     {"一二三四五\n六", {"一二三", "四五", "六"}},
+      {"一二，三四", {"一二，", "三四"}},
   };
   for (const auto& [text, lines] : cases) {
     const TextBlock block(text, Style(WideText::Wrap), {40, 0});

@@ -8,6 +8,7 @@
 #include "core/shell/static_function.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 
 namespace quorvel {
 namespace {
@@ -19,8 +20,8 @@ constexpr float kDegreesPerSecond = -360;
 
 QUORVEL_COMPONENT(Waitting);
 
-void Waitting::SafeShow() {
-  if (_instance) _instance->Show();
+void Waitting::SafeShow(std::string_view caption) {
+  if (_instance) _instance->Show(caption);
 }
 
 void Waitting::SafeHide() {
@@ -38,7 +39,11 @@ void Waitting::GoBackHallIfInGame() {
   }
 }
 
-void Waitting::Show() {
+void Waitting::Show(std::string_view text) {
+  if (caption) {
+    caption->SetText(text);
+    caption->node->SetActive(!text.empty());
+  }
   SetActive(true);
   node->BringToFront();
   EnsureBackHallButton();
@@ -65,6 +70,7 @@ void Waitting::AbortEnter(std::string_view message) {
 void Waitting::OnCreate() {
   _instance = this;
   waite = Find("Image");
+  if (const Ref<Node> found = Find("Caption")) caption = found->Get<Label>();
   Hide();
 }
 
