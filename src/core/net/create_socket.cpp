@@ -93,17 +93,15 @@ void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
 }
 
 std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
-  // While the server is away there are some eight attempts a second; the first one tells it all.
-  const bool isQuiet = std::exchange(lastConnectFailed, true);
-  if (!isQuiet) LogInfo("连接服务器: {}:{}", options.address, options.port);
+  // While the server is away this logs some eight attempts a second; the log file's size is capped.
+  LogInfo("连接服务器: {}:{}", options.address, options.port);
   std::shared_ptr<TcpSocket> stream;
   try {
     stream = std::make_shared<TcpSocket>(options.address, options.port, stop);
   } catch (const std::exception& error) {
-    if (!isQuiet && !stop.stop_requested()) LogWarning("连接服务器失败:{}", error.what());
+    if (!stop.stop_requested()) LogWarning("连接服务器失败:{}", error.what());
     return nullptr;
   }
-  lastConnectFailed = false;
   LogInfo("连接服务器成功");
 
   const std::lock_guard lock(mutex);

@@ -63,7 +63,6 @@ class CreateSocket : public Connection {
   const SocketOptions options;
   MessageControl& queue;
   DataEncrypt cipher;
-  bool lastConnectFailed = false;  // receive threads only, and they never overlap
 
   std::atomic<bool> requestsStalled = false;
 

@@ -127,6 +127,20 @@ TEST_F(CreateSocketTest, AnyFailureToOpenIsANetDown) {
   }
 }
 
+TEST_F(CreateSocketTest, LogsEveryFailedConnectWithItsReason) {
+  options.port = LoopbackServer().port;
+  std::vector<std::string> failures;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    if (line.starts_with("连接服务器失败:")) failures.emplace_back(line);
+  });
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Attempt();
+    ASSERT_EQ(NextRoute(), kNetDown);
+  }
+  EXPECT_THAT(failures, testing::Each("连接服务器失败:Connection refused"));
+  EXPECT_EQ(failures.size(), 3);
+}
+
 TEST_F(CreateSocketTest, AHundredReconnectsLeaveNothingBehind) {
   std::jthread([] {}).join();  // a sanitiser starts a thread of its own with the first one
   const ptrdiff_t threads = CountEntries("/proc/self/task");
