@@ -108,6 +108,8 @@ std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
   if (stop.stop_requested()) return nullptr;
   socket = stream;
   heartbeatHeard = heartbeatSent = Clock::now();
+  probeOwed = false;  // a probe of the lost connection is no one's to answer
+  requestsStalled = false;
   queue.AddMessage(Message::Of(kNetConnected));
   return stream;
 }
