@@ -245,14 +245,13 @@ class StalledServerTest : public ClientTest {
 };
 
 TEST_F(StalledServerTest, ATapGetsItsTipAtOnce) {
-  Stall();
   Stage::Get().SceneLayer()->DestroyChildren();
   Waitting::SafeHide();
   const Ref<ChatScroller> list =
       Show("<Plane><ChatScroller/></Plane>")->GetInChildren<ChatScroller>();
   list->ShowPage(1, {Game("ENT0")});
   for (int tap = 0; tap < 3; ++tap) {
-    peer.TrySend(FrameBytes(FrameType::Heartbeat, "-"));
+    Stall();
     const auto start = std::chrono::steady_clock::now();
     Tap("周五夜局");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
