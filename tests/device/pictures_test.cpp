@@ -149,6 +149,7 @@ TEST_F(GameToolsTest, ChineseJsonSurvivesALocalFile) {
   EXPECT_THAT(names, ElementsAre("牌友会"));
   EXPECT_THAT(TakeComplaints(), ElementsAre("加载JSON失败：本地文件不存在", "JSON格式错误"));
   EXPECT_FALSE(GameTools::SaveFileToLocal(file + "/below", "x"));
+  EXPECT_EQ(GameTools::ReadLocalText("FILE://" + file), "{");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/recording_services.h"
 #include "engine/ui/widgets.h"
+#include "personal/recharge/pay_popup_ui_kit.h"
 #include "personal/recharge/recharge_pay_popup.h"
 #include "personal/recharge/recharge_rules.h"
 #include "personal/shop/shop_diamond_top_panel.h"
@@ -21,6 +22,21 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* kOrder = "g/QDCreateRechargeOrder";
+
+TEST(RechargeRulesTest, PictureAddressesWithASchemeAreKept) {
+  const std::string base = StaticData::FileBaseUrl();
+  ASSERT_FALSE(base.empty());
+  const std::pair<std::string, std::string> cases[] = {
+      {"qr/1.png", base + "/qr/1.png"},
+      {"/qr/1.png", base + "/qr/1.png"},
+      {"https://cdn.test/q.png", "https://cdn.test/q.png"},
+      {"HTTPS://cdn.test/q.png", "HTTPS://cdn.test/q.png"},
+      {"Http://10.0.0.5/q.png", "Http://10.0.0.5/q.png"},
+  };
+  for (const auto& [address, resolved] : cases) {
+    EXPECT_EQ(PayPopupUiKit::ResolveUrl(address), resolved) << address;
+  }
+}
 
 TEST(RechargeRulesTest, CountsAndBonusesNeitherStopAtACommaNorOverflow) {
   const std::pair<const char*, int> credits[] = {{"none", 0},

@@ -39,7 +39,7 @@ bool IsAddress(const std::string& text) {
 }
 
 bool IsUrl(const std::string& text) {
-  if (!text.starts_with("http://") && !text.starts_with("https://")) return false;
+  if (!HasWebScheme(text)) return false;
   return IsWord(text) && !Split(text, '/')[2].empty();
 }
 

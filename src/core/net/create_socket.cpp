@@ -1,6 +1,5 @@
 #include "core/net/create_socket.h"
 
-#include <condition_variable>
 #include <utility>
 #include <vector>
 
@@ -62,15 +61,21 @@ bool CreateSocket::_sendMsg(std::string_view route, const Arguments& arguments, 
   const Frame frame{FrameType::Data, cipher.Encrypt(RequestEnvelope(route, arguments)),
                     std::move(data)};
   LogDebug("发送消息 :{}", route);  // never the arguments: they may hold a password
-  return _send(frame);
+  return _sendRequest(frame);
 }
 
 bool CreateSocket::_sendString(std::string text, std::string data) {
-  return _send({FrameType::Data, std::move(text), std::move(data)});
+  return _sendRequest({FrameType::Data, std::move(text), std::move(data)});
 }
 
 bool CreateSocket::_sendHeart(std::string payload) {
-  return _send({FrameType::Heartbeat, std::move(payload)});
+  return _send({FrameType::Heartbeat, std::move(payload)}, options.writePatience);
+}
+
+// Requests come from the main thread, which must not wait long on a server that has stopped
+// reading.
+bool CreateSocket::_sendRequest(const Frame& frame) {
+  return _send(frame, requestsStalled ? milliseconds(0) : options.requestPatience);
 }
 
 float CreateSocket::GetLatency() const {
@@ -88,23 +93,23 @@ void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
 }
 
 std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
-  // While the server is away there are some eight attempts a second; the first one tells it all.
-  const bool isQuiet = std::exchange(lastConnectFailed, true);
-  if (!isQuiet) LogInfo("连接服务器: {}:{}", options.address, options.port);
+  // While the server is away this logs some eight attempts a second; the log file's size is capped.
+  LogInfo("连接服务器: {}:{}", options.address, options.port);
   std::shared_ptr<TcpSocket> stream;
   try {
     stream = std::make_shared<TcpSocket>(options.address, options.port, stop);
   } catch (const std::exception& error) {
-    if (!isQuiet && !stop.stop_requested()) LogWarning("连接服务器失败:{}", error.what());
+    if (!stop.stop_requested()) LogWarning("连接服务器失败:{}", error.what());
     return nullptr;
   }
-  lastConnectFailed = false;
   LogInfo("连接服务器成功");
 
   const std::lock_guard lock(mutex);
   if (stop.stop_requested()) return nullptr;
   socket = stream;
   heartbeatHeard = heartbeatSent = Clock::now();
+  probeOwed = false;  // a probe of the lost connection is no one's to answer
+  requestsStalled = false;
   queue.AddMessage(Message::Of(kNetConnected));
   return stream;
 }
@@ -124,12 +129,27 @@ void CreateSocket::OnHeartbeat(std::string_view payload) {
   {
     const std::lock_guard lock(mutex);
     heartbeatHeard = Clock::now();
+    if (payload != kProbe) return;
+    probeOwed = true;
   }
-  if (payload == kProbe) _sendHeart(kProbeAnswer);
+  probeHeard.notify_one();
 }
 
 void CreateSocket::socketListener(std::stop_token stop) {
-  while (Sleep(stop, options.heartbeatInterval)) CheckHeartbeat();
+  Clock::time_point nextCheck = Clock::now() + options.heartbeatInterval;
+  std::unique_lock lock(mutex);
+  while (true) {
+    const bool asked = probeHeard.wait_until(lock, stop, nextCheck, [this] { return probeOwed; });
+    if (stop.stop_requested()) return;
+    probeOwed = false;
+    lock.unlock();
+    if (asked) _sendHeart(kProbeAnswer);
+    if (Clock::now() >= nextCheck) {
+      CheckHeartbeat();
+      nextCheck = Clock::now() + options.heartbeatInterval;
+    }
+    lock.lock();
+  }
 }
 
 // Having never connected counts as silence too, which ends a first connect that hangs.
@@ -157,7 +177,7 @@ void CreateSocket::_netDownControl(std::stop_source lostAttempt) {
 }
 
 // A failure is left for the receive thread to notice and report.
-bool CreateSocket::_send(const Frame& frame) {
+bool CreateSocket::_send(const Frame& frame, milliseconds startPatience) {
   std::unique_lock lock(mutex);
   const std::shared_ptr<TcpSocket> stream = socket;
   lock.unlock();
@@ -165,7 +185,11 @@ bool CreateSocket::_send(const Frame& frame) {
   const std::string bytes = EncodeFrame(frame, _getCurTime());
   try {
     LogDebug("发送消息了，长度{}", bytes.size());
-    stream->Write(bytes, options.writePatience);
+    requestsStalled = !stream->Write(bytes, startPatience, options.writePatience);
+    if (requestsStalled) {
+      LogWarning("服务器没有接收，发送超时 ERROR!!!!!!!!!!!!!!!!");
+      return false;
+    }
     LogDebug("发送成功了{}", bytes.size());
     return true;
   } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,7 +26,10 @@ struct SocketOptions {
   std::chrono::milliseconds connectPause{100};
   std::chrono::milliseconds heartbeatInterval{5'000};
   std::chrono::milliseconds silenceLimit{600'000};
-  // How long a write waits for a server that has stopped reading.
+  // How long a request waits to start writing, behind another frame or a server that has stopped
+  // reading; after a request has given up, the next ones wait no more until a frame goes out.
+  std::chrono::milliseconds requestPatience{50};
+  // How long a heartbeat waits to start, and any write once started waits for room.
   std::chrono::milliseconds writePatience{2'000};
 };
 
@@ -52,18 +57,24 @@ class CreateSocket : public Connection {
   void CheckHeartbeat();
   void _netDownControl(std::stop_source lostAttempt);
   bool _sendHeart(std::string payload);
-  bool _send(const Frame& frame);
+  bool _sendRequest(const Frame& frame);
+  bool _send(const Frame& frame, std::chrono::milliseconds startPatience);
 
   const SocketOptions options;
   MessageControl& queue;
   DataEncrypt cipher;
-  bool lastConnectFailed = false;  // receive threads only, and they never overlap
 
-  mutable std::mutex mutex;  // guards the four below
+  std::atomic<bool> requestsStalled = false;
+
+  mutable std::mutex mutex;  // guards the five below
   std::stop_source attempt;  // whoever stops it first reports its loss
   std::shared_ptr<TcpSocket> socket;
   std::optional<Clock::time_point> heartbeatHeard;
   Clock::time_point heartbeatSent;
+  // The heartbeat thread answers probes, so that reading never waits on a full socket. Probes that
+  // come while an answer is owed share it.
+  bool probeOwed = false;
+  std::condition_variable_any probeHeard;
 
   std::jthread receiveThread;
   std::jthread heartbeatThread;

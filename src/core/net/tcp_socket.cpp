@@ -23,6 +23,12 @@ using AddressList = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
 bool ShouldRetry(int error) { return error == EAGAIN || error == EINTR; }
 
+int MillisecondsUntil(std::chrono::steady_clock::time_point end) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<int64_t>(left.count(), 0));
+}
+
 AddressList LookUp(const std::string& host, int port, int flags) {
   const addrinfo hints{.ai_flags = flags, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
   addrinfo* first = nullptr;
@@ -90,12 +96,20 @@ std::string_view TcpSocket::Read(std::span<char> buffer) {
   }
 }
 
-void TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds patience) {
-  const std::lock_guard lock(writing);
+bool TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds startPatience,
+                      std::chrono::milliseconds patience) {
+  using std::chrono::steady_clock;
+  const steady_clock::time_point startBy = steady_clock::now() + startPatience;
+  if (!TakeTurn(startBy)) return false;
+  struct TurnEnd {
+    ~TurnEnd() { socket.EndTurn(); }
+    TcpSocket& socket;
+  } const turnEnd{*this};
   size_t written = 0;
   try {
     while (written < bytes.size()) {
-      WaitFor(POLLOUT, static_cast<int>(patience.count()));
+      if (written == 0 && !WaitFor(POLLOUT, MillisecondsUntil(startBy))) return false;
+      if (written > 0 && !WaitFor(POLLOUT, static_cast<int>(patience.count()))) Fail(ETIMEDOUT);
       const ssize_t count =
           send(stream.number, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL);
       if (count < 0 && !ShouldRetry(errno)) Fail(errno);
@@ -105,17 +119,33 @@ void TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds patience
     if (written > 0) shutdown(stream.number, SHUT_RDWR);
     throw;
   }
+  return true;
 }
 
-void TcpSocket::WaitFor(short event, int timeoutMilliseconds) const {
+bool TcpSocket::TakeTurn(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(writing);
+  if (!writerLeft.wait_until(lock, deadline, [this] { return !isWriting; })) return false;
+  isWriting = true;
+  return true;
+}
+
+void TcpSocket::EndTurn() {
+  {
+    const std::lock_guard lock(writing);
+    isWriting = false;
+  }
+  writerLeft.notify_one();
+}
+
+bool TcpSocket::WaitFor(short event, int timeoutMilliseconds) const {
   pollfd watched[] = {{.fd = stopEvent.number, .events = POLLIN},
                       {.fd = stream.number, .events = event}};
   int ready = 0;
   while ((ready = poll(watched, 2, timeoutMilliseconds)) < 0) {
     if (errno != EINTR) Fail(errno);
   }
-  if (ready == 0) Fail(ETIMEDOUT);
   if (watched[0].revents != 0) Fail(ECANCELED);
+  return ready > 0;
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -23,9 +24,12 @@ class TcpSocket {
 
   // Waits for bytes; empty once the peer has closed.
   std::string_view Read(std::span<char> buffer);
-  // Writes all the bytes with no other writer's between them. If only some went out, the stream is
-  // shut down, since the peer could make no sense of anything after them.
-  void Write(std::string_view bytes, std::chrono::milliseconds patience);
+  // Writes all the bytes with no other writer's between them. False, with nothing written, when the
+  // write cannot start within `startPatience`, behind another writer or a full buffer; once it has
+  // started, each wait for room may take `patience`. If only some went out, the stream is shut
+  // down, since the peer could make no sense of anything after them.
+  bool Write(std::string_view bytes, std::chrono::milliseconds startPatience,
+             std::chrono::milliseconds patience);
 
  private:
   class Descriptor {
@@ -39,12 +43,19 @@ class TcpSocket {
   };
 
   void Connect(const std::string& address, int port);
-  void WaitFor(short event, int timeoutMilliseconds = -1) const;
+  // False when another writer still has the stream at the deadline.
+  bool TakeTurn(std::chrono::steady_clock::time_point deadline);
+  void EndTurn();
+  // False when the time ran out first.
+  bool WaitFor(short event, int timeoutMilliseconds = -1) const;
 
   Descriptor stream;
   Descriptor stopEvent;
   std::optional<std::stop_callback<std::function<void()>>> onStop;
+  // One writer at a time. Not a timed mutex: the thread sanitiser cannot follow one.
   std::mutex writing;
+  std::condition_variable writerLeft;
+  bool isWriting = false;
 };
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #include "device/pictures/game_tools.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
+#include "engine/base/strings.h"
 #include "engine/platform/files.h"
 
 namespace quorvel {
@@ -30,7 +31,7 @@ bool GameTools::SaveJsonToLocal(const std::filesystem::path& path, const Reply& 
 std::optional<std::string> GameTools::ReadLocalText(std::string_view url) {
   // The third slash of "file:///" stays: it is the root folder.
   constexpr std::string_view kScheme = "file://";
-  if (url.starts_with(kScheme)) url.remove_prefix(kScheme.size());
+  if (StartsWithIgnoringCase(url, kScheme)) url.remove_prefix(kScheme.size());
   return ReadFile(url);
 }
 

@@ -3,15 +3,17 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
 
 #include <mutex>
 #include <set>
 #include <vector>
 
+#include "engine/base/private_files.h"
+
 namespace quorvel {
 namespace {
 
-constexpr size_t kLogFileBytes = 4 << 20;
 constexpr size_t kOlderLogFiles = 2;
 constexpr size_t kMostRememberedLines = 4096;
 constexpr const char* kPattern = "%H:%M:%S.%e %L %v";
@@ -60,17 +62,28 @@ void LogOnce(std::string_view line) {
   if (logs.loggedOnce.emplace(line).second) Log(LogLevel::Warning, line);
 }
 
-void OpenLogFile(const std::filesystem::path& file) {
+void OpenLogFile(const std::filesystem::path& file, size_t fileBytes) {
   Logs& logs = TheLogs();
   const std::lock_guard lock(logs.mutex);
   try {
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kLogFileBytes,
-                                                                       kOlderLogFiles);
+    CreatePrivateFolders(file.parent_path());
+    spdlog::file_event_handlers events;
+    events.after_open = [](const spdlog::filename_t&, std::FILE* stream) {
+      fchmod(fileno(stream), static_cast<mode_t>(kPrivateFile));
+    };
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+        file.string(), fileBytes, kOlderLogFiles, false, events);
     sink->set_pattern(std::string("%Y-%m-%d ") + kPattern);
     logs.logger.sinks() = {logs.console, std::move(sink)};
-  } catch (const spdlog::spdlog_ex& error) {
+  } catch (const std::exception& error) {
     LogWarning("无法写入日志文件: {}", error.what());
   }
+}
+
+void CloseLogFile() {
+  Logs& logs = TheLogs();
+  const std::lock_guard lock(logs.mutex);
+  logs.logger.sinks() = {logs.console};
 }
 
 void SetConsoleLogLevel(LogLevel level) { TheLogs().console->set_level(ToSpdlog(level)); }

@@ -15,7 +15,11 @@ void Log(LogLevel level, std::string_view line);
 // Logs a warning unless the same line has been logged this way before.
 void LogOnce(std::string_view line);
 
-void OpenLogFile(const std::filesystem::path& file);
+// The file never grows past `fileBytes`: it then becomes "NAME.1.EXT", and the older ones move up
+// to "NAME.2.EXT", the oldest of which goes. Only the user may read them.
+void OpenLogFile(const std::filesystem::path& file, size_t fileBytes = 4 << 20);
+// Back to standard error alone.
+void CloseLogFile();
 // The least level that reaches standard error; Info at start.
 void SetConsoleLogLevel(LogLevel level);
 

@@ -73,6 +73,14 @@ std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a')
 
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && ToLower(text.substr(0, start.size())) == ToLower(start);
+}
+
+bool HasWebScheme(std::string_view text) {
+  return StartsWithIgnoringCase(text, "http://") || StartsWithIgnoringCase(text, "https://");
+}
+
 bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }

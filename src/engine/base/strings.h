@@ -25,6 +25,11 @@ bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// Schemes and host names ignore case, so their checks must too.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
+// Whether the text begins with "http://" or "https://", in any case.
+bool HasWebScheme(std::string_view text);
+
 bool Contains(std::string_view text, std::string_view piece);
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> pieces);
 std::string ReplaceAll(std::string_view text, std::string_view piece, std::string_view with);

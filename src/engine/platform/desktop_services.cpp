@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/base/log.h"
+#include "engine/base/private_files.h"
 
 namespace quorvel {
 namespace {
@@ -16,13 +17,14 @@ class FolderGallery : public Gallery {
   explicit FolderGallery(fs::path folder) : folder(std::move(folder)) {}
 
   void Insert(const fs::path& file, std::string_view title, std::string_view) override {
-    fs::create_directories(folder);
+    CreatePrivateFolders(folder);
     const fs::path name = fs::path(title).filename();
     fs::path target = folder / name;
     for (int copy = 2; !fs::copy_file(file, target, fs::copy_options::skip_existing); ++copy) {
       target =
           folder / fmt::format("{} ({}){}", name.stem().string(), copy, name.extension().string());
     }
+    fs::permissions(target, kPrivateFile);
     LogInfo("[Gallery] 已保存 {}", target.string());
   }
 

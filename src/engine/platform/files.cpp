@@ -1,6 +1,8 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,13 +10,23 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/base/private_files.h"
+
 namespace quorvel {
 namespace fs = std::filesystem;
 namespace {
 
 bool WriteToDisk(const fs::path& file, std::string_view content) {
-  std::FILE* stream = std::fopen(file.c_str(), "wbe");
-  if (!stream) return false;
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                              static_cast<mode_t>(kPrivateFile));
+  if (descriptor < 0) return false;
+  std::FILE* stream = fchmod(descriptor, static_cast<mode_t>(kPrivateFile)) == 0
+                          ? fdopen(descriptor, "wb")
+                          : nullptr;
+  if (!stream) {
+    close(descriptor);
+    return false;
+  }
   const bool written =
       (content.empty() || std::fwrite(content.data(), content.size(), 1, stream) == 1) &&
       std::fflush(stream) == 0 && fdatasync(fileno(stream)) == 0;
@@ -32,7 +44,7 @@ fs::path DefaultDataFolder() {
 }
 
 void ReplaceFile(const fs::path& file, std::string_view content) {
-  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  if (file.has_parent_path()) CreatePrivateFolders(file.parent_path());
   // Two clients may share one data folder.
   const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
   if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) return;

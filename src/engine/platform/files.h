@@ -9,7 +9,7 @@ namespace quorvel {
 std::filesystem::path DefaultDataFolder();
 
 // Creates missing folders, writes a temporary file and renames it, so that a crash leaves the old
-// content or the new. Throws std::system_error.
+// content or the new. Folders and file are the user's alone. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
 // A new empty folder that is removed with all it holds.

@@ -1,6 +1,7 @@
 #include "personal/recharge/pay_popup_ui_kit.h"
 
 #include "core/shell/static_data.h"
+#include "engine/base/strings.h"
 #include "engine/ui/widgets.h"
 
 namespace quorvel {
@@ -28,7 +29,7 @@ Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
 
 std::string PayPopupUiKit::ResolveUrl(const std::string& url) {
   std::string base = StaticData::FileBaseUrl();
-  if (url.empty() || base.empty() || url.starts_with("http://") || url.starts_with("https://")) {
+  if (url.empty() || base.empty() || HasWebScheme(url)) {
     return url;
   }
   while (base.ends_with('/')) base.pop_back();

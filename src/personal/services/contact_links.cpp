@@ -16,7 +16,7 @@ std::string WithoutAt(const std::string& name) {
 }
 
 std::string WithScheme(const std::string& address) {
-  return address.starts_with("http") ? address : "https://" + address;
+  return StartsWithIgnoringCase(address, "http") ? address : "https://" + address;
 }
 
 std::string TelegramUrl(const std::string& value) {
@@ -53,7 +53,7 @@ std::string NormalizeContactValue(std::string_view value) {
 
 std::string BuildContactUrl(std::string_view channel, std::string_view value) {
   std::string text = NormalizeContactValue(value);
-  if (text.empty() || text.starts_with("http://") || text.starts_with("https://")) return text;
+  if (text.empty() || HasWebScheme(text)) return text;
   if (channel == "telegram") return TelegramUrl(text);
   if (channel == "line") return LineUrl(text);
   if (channel == "whatsapp") return WhatsAppUrl(text);

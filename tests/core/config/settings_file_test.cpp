@@ -34,6 +34,7 @@ TEST(SettingsFileTest, KeysOverlayTheDefaults) {
   EXPECT_EQ(settings.location.latitude, -25.5);
 
   EXPECT_EQ(Load("web.ad_link = ''").AdLink(), "");
+  EXPECT_EQ(Load("web.ad_link = 'HTTPS://poker.example/ad'").AdLink(), "HTTPS://poker.example/ad");
 }
 
 TEST(SettingsFileTest, TheExampleFileLoads) {

@@ -127,6 +127,20 @@ TEST_F(CreateSocketTest, AnyFailureToOpenIsANetDown) {
   }
 }
 
+TEST_F(CreateSocketTest, LogsEveryFailedConnectWithItsReason) {
+  options.port = LoopbackServer().port;
+  std::vector<std::string> failures;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    if (line.starts_with("连接服务器失败:")) failures.emplace_back(line);
+  });
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Attempt();
+    ASSERT_EQ(NextRoute(), kNetDown);
+  }
+  EXPECT_THAT(failures, testing::Each("连接服务器失败:Connection refused"));
+  EXPECT_EQ(failures.size(), 3);
+}
+
 TEST_F(CreateSocketTest, AHundredReconnectsLeaveNothingBehind) {
   std::jthread([] {}).join();  // a sanitiser starts a thread of its own with the first one
   const ptrdiff_t threads = CountEntries("/proc/self/task");
@@ -185,11 +199,42 @@ TEST_F(CreateSocketTest, WritesLongRequestsWholeBetweenProbeAnswers) {
     server.Send(FrameBytes(FrameType::Heartbeat, "-"));
     std::this_thread::sleep_for(10ms);
   }
-  size_t longest = 0;
-  for (int frames = 0; frames < 21; ++frames) {
-    longest = std::max(longest, server.Receive().payload.size());
+  // Probes that come while the request holds the socket share one answer.
+  Frame frame;
+  while ((frame = server.Receive()).type == FrameType::Heartbeat) EXPECT_EQ(frame.payload, "+");
+  EXPECT_EQ(frame.payload.size() + kFrameHeaderSize,
+            DataFrame(RequestEnvelope("a/long", {text})).size());
+  server.Send(FrameBytes(FrameType::Heartbeat, "-"));
+  EXPECT_EQ(server.Receive().payload, "+");
+}
+
+TEST_F(CreateSocketTest, AServerThatStopsReadingNeverHoldsUpARequest) {
+  server.ShrinkReceiveBuffer();
+  ConnectWithKey();
+  const std::string probes = [] {
+    std::string many;
+    for (int i = 0; i < 50; ++i) many += FrameBytes(FrameType::Heartbeat, "-");
+    return many;
+  }();
+  // Requests and answers fill what the server leaves unread, until a request finds no room.
+  const std::string filler(4096, 'x');
+  bool refused = false;
+  std::chrono::steady_clock::duration longest{};
+  for (int round = 0; round < 4000 && !refused; ++round) {
+    server.TrySend(probes);
+    const auto start = std::chrono::steady_clock::now();
+    refused = !connection->_sendMsg("g/tap", {filler}, "");
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
   }
-  EXPECT_EQ(longest + kFrameHeaderSize, DataFrame(RequestEnvelope("a/long", {text})).size());
+  EXPECT_TRUE(refused);
+  EXPECT_LT(longest, 100ms);
+  for (int tap = 0; tap < 5; ++tap) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(connection->_sendMsg("g/tap", {"1"}, ""));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+  }
+  server.Send(Push("still heard"));
+  EXPECT_EQ(NextRoute(), "still heard");
 }
 
 TEST_F(CreateSocketTest, DropsTheConnectionRatherThanLeaveHalfAFrame) {

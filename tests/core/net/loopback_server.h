@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -46,9 +47,32 @@ class LoopbackServer {
     if (client >= 0) close(client);
     client = -1;
     cutter = {};
+    unsent.clear();
   }
 
-  void Send(std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  void Send(std::string_view bytes) {
+    unsent += bytes;
+    send(client, unsent.data(), unsent.size(), MSG_NOSIGNAL);
+    unsent.clear();
+  }
+  // Sends without waiting; what does not fit goes before the next bytes. False, and nothing
+  // taken, while some earlier bytes are still waiting.
+  bool TrySend(std::string_view bytes) {
+    if (!unsent.empty()) {
+      const ssize_t sent = send(client, unsent.data(), unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      unsent.erase(0, std::max<ssize_t>(sent, 0));
+      if (!unsent.empty()) return false;
+    }
+    const ssize_t sent = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    unsent = bytes.substr(std::max<ssize_t>(sent, 0));
+    return true;
+  }
+
+  // For the connections accepted from now on.
+  void ShrinkReceiveBuffer() {
+    const int bytes = 4096;
+    setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+  }
 
   // What one read brings; empty once the client has closed.
   std::string ReceiveBytes() {
@@ -74,6 +98,7 @@ class LoopbackServer {
   int listener;
   int client = -1;
   FrameCutter cutter;
+  std::string unsent;
 };
 
 }  // namespace quorvel

@@ -78,6 +78,8 @@ TEST_F(ShellToolsTest, FileLogHoldsWhatLedUpToAnErrorAndDropsOldFiles) {
   std::ranges::sort(files);
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].filename(), "2");
+  EXPECT_EQ(status(files[1]).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   for (int i = 1; i <= 35; ++i) LogInfo("[{}]", i);
   EXPECT_EQ(ReadFile(files[1]), "");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/platform/random.h"
@@ -72,6 +74,68 @@ TEST(PlatformTest, TheGalleryNeverOverwritesNorLeavesItsFolder) {
   EXPECT_EQ(ReadFile(folder.Path() / "gallery/QR (2).png"), "two");
   EXPECT_THROW(Platform::Gallery().Insert(folder.Path() / "gone.png", "a.png", ""),
                std::runtime_error);
+}
+
+constexpr fs::perms kUserOnlyFile = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kUserOnlyFolder = fs::perms::owner_all;
+constexpr fs::perms kSharedFile = kUserOnlyFile | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kSharedFolder = fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec;
+
+fs::perms Permissions(const fs::path& path) { return fs::status(path).permissions(); }
+
+TEST(PlatformTest, WhatTheClientWritesOnlyTheUserMayRead) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.Path() / "new/data";
+  const Platform platform(Platform::Kind::Headless, {.dataFolder = data});
+  Platform::Preferences().SetInt("bg", 1);
+  ReplaceFile(data / "QR.png", "picture");
+  Platform::Gallery().Insert(data / "QR.png", "QR.png", "");
+
+  for (const fs::path& made : {folder.Path() / "new", data, data / "gallery"}) {
+    EXPECT_EQ(Permissions(made), kUserOnlyFolder) << made;
+  }
+  for (const fs::path& made :
+       {data / "preferences.json", data / "QR.png", data / "gallery/QR.png"}) {
+    EXPECT_EQ(Permissions(made), kUserOnlyFile) << made;
+  }
+}
+
+TEST(PlatformTest, TightensWhatEarlierRunsLeftOpen) {
+  const TemporaryFolder folder;
+  const fs::path data = folder.Path() / "named";
+  const char* const kFolders[] = {"", "gallery", "logs", "Log"};
+  const char* const kFiles[] = {
+      "preferences.json",   "preferences.json.corrupt", "Screenshot_1.png", "gallery/QR.png",
+      "logs/quorvel.1.log", "Log/Log2026121.txt",       "notes.txt"};
+  for (const char* name : kFolders) fs::create_directories(data / name);
+  for (const char* name : kFiles) ReplaceFile(data / name, "{}");
+  for (const char* name : kFolders) fs::permissions(data / name, kSharedFolder);
+  for (const char* name : kFiles) fs::permissions(data / name, kSharedFile);
+
+  {
+    const Platform platform(Platform::Kind::Headless, {.dataFolder = data});
+    for (const char* name : {"gallery", "logs", "Log"}) {
+      EXPECT_EQ(Permissions(data / name), kUserOnlyFolder) << name;
+    }
+    for (const char* name : std::span(kFiles).first(6)) {
+      EXPECT_EQ(Permissions(data / name), kUserOnlyFile) << name;
+    }
+    // A folder the user named may hold what is not the client's.
+    EXPECT_EQ(Permissions(data), kSharedFolder);
+    EXPECT_EQ(Permissions(data / "notes.txt"), kSharedFile);
+  }
+
+  // The client's own folder is all its own.
+  const char* const home = std::getenv("XDG_DATA_HOME");
+  const std::string saved = home ? home : "";
+  setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+  fs::rename(data, folder.Path() / "quorvel");
+  { const Platform platform(Platform::Kind::Headless); }
+  home ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Permissions(folder.Path() / "quorvel"), kUserOnlyFolder);
+  EXPECT_EQ(Permissions(folder.Path() / "quorvel/notes.txt"), kUserOnlyFile);
 }
 
 TEST(PlatformTest, GuidsAreFreshHexadecimalTexts) {

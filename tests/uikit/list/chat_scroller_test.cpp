@@ -1,5 +1,9 @@
 #include "uikit/list/chat_scroller.h"
 
+#include "core/net/create_socket.h"
+#include "core/net/loopback_server.h"
+#include "core/net/net_mngr.h"
+#include "core/net/wire_samples.h"
 #include "core/shell/scenes/waitting.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
@@ -206,6 +210,54 @@ TEST_F(ListTest, RowButtonsSendTheirRequests) {
   list->ShowPage(1, {Game("ENT0")});
   Tap("周五夜局");
   Until("网络未连接，无法进入练习桌");
+}
+
+// A real connection to a server that keeps probing but has stopped reading.
+class StalledServerTest : public ClientTest {
+ protected:
+  StalledServerTest() {
+    peer.ShrinkReceiveBuffer();
+    NetMngr::makeConnection = [this](MessageControl& queue) {
+      return std::make_unique<CreateSocket>(SocketOptions{"127.0.0.1", peer.port, kIv}, queue);
+    };
+    Start();
+    peer.Accept();
+    peer.Send(KeyFrame());
+    Until([] { return Constants::socketConnected; });
+  }
+
+  // Fills what the server leaves unread, until a request finds no room.
+  void Stall() {
+    const std::string filler(4096, 'x');
+    const std::string probe = FrameBytes(FrameType::Heartbeat, "-");
+    for (int request = 0; request < 4000; ++request) {
+      peer.TrySend(probe);
+      try {
+        if (!NetMngr::Send("a/filler", {filler})) return;
+      } catch (const MissingObject&) {
+        RunFrame();  // the key is on its way
+      }
+    }
+    FAIL() << "the server read it all";
+  }
+
+  LoopbackServer peer;
+};
+
+TEST_F(StalledServerTest, ATapGetsItsTipAtOnce) {
+  Stage::Get().SceneLayer()->DestroyChildren();
+  Waitting::SafeHide();
+  const Ref<ChatScroller> list =
+      Show("<Plane><ChatScroller/></Plane>")->GetInChildren<ChatScroller>();
+  list->ShowPage(1, {Game("ENT0")});
+  for (int tap = 0; tap < 3; ++tap) {
+    Stall();
+    const auto start = std::chrono::steady_clock::now();
+    Tap("周五夜局");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    Until("网络未连接，无法进入练习桌");
+    Tap("确定");
+  }
 }
 
 TEST_F(ListTest, HeadsAreFetchedOnceAndABadOneKeepsThePlaceholder) {

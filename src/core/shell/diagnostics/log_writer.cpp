@@ -4,6 +4,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/base/private_files.h"
+
 namespace quorvel {
 namespace {
 
@@ -32,11 +34,14 @@ fs::file_time_type OldestKept() {
 }  // namespace
 
 LogWriter::LogWriter(const fs::path& dataFolder) : folder(dataFolder / "Log") {
-  fs::create_directories(folder);
+  CreatePrivateFolders(folder);
   DeleteOldLog();
   const std::tm day = Today();
-  file.open(folder / fmt::format("Log{}{}{}.txt", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday),
-            std::ios::app);
+  const fs::path path =
+      folder / fmt::format("Log{}{}{}.txt", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
+  file.open(path, std::ios::app);
+  std::error_code ignored;
+  fs::permissions(path, kPrivateFile, ignored);
 }
 
 void LogWriter::StartWrite() {

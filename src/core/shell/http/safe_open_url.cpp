@@ -1,14 +1,22 @@
 #include "core/shell/http/safe_open_url.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 
 namespace quorvel {
 
+namespace {
+
+// A browser or the program that starts one could read these as the end of the link or of a line.
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029; }
+
+}  // namespace
+
 bool SafeOpenUrl::IsHttpOrHttps(std::string_view url) {
-  const std::string link = ToLower(Trim(url));
-  return !ContainsAny(link, {"\n", "\r"}) &&
-         (link.starts_with("http://") || link.starts_with("https://"));
+  const std::string link = Trim(url);
+  return std::ranges::none_of(ToCodePoints(link), IsControl) && HasWebScheme(link);
 }
 
 bool SafeOpenUrl::OpenHttpOrHttps(std::string_view url) {

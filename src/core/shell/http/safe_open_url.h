@@ -4,7 +4,8 @@
 
 namespace quorvel {
 
-// The one way to the system browser: only http and https links of one line get there.
+// The one way to the system browser: only http and https links without control characters get
+// there.
 struct SafeOpenUrl {
   static bool IsHttpOrHttps(std::string_view url);
   // True when the trimmed link was handed over.

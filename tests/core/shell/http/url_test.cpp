@@ -41,13 +41,37 @@ TEST(EscapeUrl, WritesLowerCaseBytes) {
   EXPECT_EQ(EscapeUrl("a b+牌/?=&\n-_.~*()"), "a%20b%2b%e7%89%8c%2f%3f%3d%26%0a-_.~*()");
 }
 
-TEST(SafeOpenUrl, OpensOnlyWebLinksOfOneLine) {
+TEST(SafeOpenUrl, OpensOnlyWebLinksWithoutControlCharacters) {
+  using namespace std::string_literals;
   const Platform platform(Platform::Kind::Recording);
-  for (const char* link : {"", "file:///etc/passwd", "--help", "https://a\nb", "https://a\rb"}) {
-    EXPECT_FALSE(SafeOpenUrl::OpenHttpOrHttps(link)) << link;
+  const std::pair<std::string, std::string> kCases[] = {
+      {" HTTPS://example.org/a\n", "HTTPS://example.org/a"},
+      {"\t\u3000http://10.0.0.5/牌 局\u2028", "http://10.0.0.5/牌 局"},
+      {"Https://example.org/a?b=1#c", "Https://example.org/a?b=1#c"},
+      {"", ""},
+      {" \r\n", ""},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"--help", ""},
+      {"httpx://example.org", ""},
+      {"https://a\nb", ""},
+      {"https://a\rb", ""},
+      {"https://a\tb", ""},
+      {"https://a\0b"s, ""},
+      {"https://a\x01/b", ""},
+      {"https://a\x1f/b", ""},
+      {"https://a\x7f/b", ""},
+      {"https://a\u2028b", ""},
+      {"https://a\u2029b", ""},
+  };
+  for (const auto& [link, opened] : kCases) {
+    Platform::Record().links.clear();
+    EXPECT_EQ(SafeOpenUrl::OpenHttpOrHttps(link), !opened.empty()) << testing::PrintToString(link);
+    EXPECT_EQ(SafeOpenUrl::IsHttpOrHttps(link), !opened.empty()) << testing::PrintToString(link);
+    const std::vector<std::string> expected =
+        opened.empty() ? std::vector<std::string>() : std::vector<std::string>{opened};
+    EXPECT_EQ(Platform::Record().links, expected) << testing::PrintToString(link);
   }
-  EXPECT_TRUE(SafeOpenUrl::OpenHttpOrHttps(" HTTPS://example.org/a\n"));
-  EXPECT_THAT(Platform::Record().links, testing::ElementsAre("HTTPS://example.org/a"));
 }
 
 }  // namespace
