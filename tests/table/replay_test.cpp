@@ -23,12 +23,18 @@ not JSON
 {"a":{}}
 {"m":"<VMPot>","a":{"potCoin":3}}
 )");
+  const auto played = [this] {
+    return Locate("/Badge/Track/Fill")->Width() / Locate("/Badge/Track")->Width();
+  };
   Until("底池:1");
   Wait(0.8);
   EXPECT_TRUE(Sees("底池:1"));
+  EXPECT_GT(played(), 0);
+  EXPECT_LT(played(), 1);
   Until("底池:2", 0.4);
   Wait(15);
   EXPECT_TRUE(Sees("底池:2"));
+  EXPECT_FLOAT_EQ(played(), 1) << "the record that stopped early still reads as played out";
   EXPECT_THAT(server.SentTo("g/vmSendtoal"), testing::IsEmpty());
 
   Tap("返回大厅");

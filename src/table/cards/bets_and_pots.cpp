@@ -68,8 +68,11 @@ void GameUIManager::somneOneXiaZhu(const Reply& push) {
   seat->SetNewChouma(action == kFold ? "" : bet);
   seat->Daojishi_Stop();
   if (action == kFold) {
-    Paicontrol::GetInstance()->QiPaiAni(number, push.Is("isQiPaiAndShowPai", "1"));
+    const bool keepsCards = push.Is("isQiPaiAndShowPai", "1");
+    Paicontrol::GetInstance()->QiPaiAni(number, keepsCards);
     seat->setHeadDark(true);
+    // The hand's name goes with the user's cards, unless they stay in sight.
+    if (seat == OwnSeat() && !keepsCards) SetPillShown(paiXing, false);
   }
   if (push.Has("dizhu")) Dici->SetText(push.Text("dizhu"));
   seat->showOperaModel(action);

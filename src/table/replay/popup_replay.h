@@ -13,6 +13,7 @@ class PopupReplay : public Component {
   void OnCreate() override;
   void OnStart() override;
   Routine ReviewGame(std::vector<std::string> lines);
+  void ShowProgress(float played);
 };
 
 }  // namespace quorvel

@@ -31,6 +31,8 @@ constexpr float kWinLabelSeconds = 1;
 constexpr float kWinLabelRise = 40;
 // Shown cards lean towards the felt, so that a side seat's outer card stays clear of the edge.
 constexpr float kShownCardsInset = 16;
+// At a side seat the amount won lies over the name, and the glow shrinks to stay on the screen.
+constexpr float kSideGlowScale = 0.7f;
 
 int LeastBuyIn(const GameManager& model) {
   const int chips = ToInt(static_cast<double>(model.roomMinTakeMoneyRatio) * model.roomXiaoMang *
@@ -80,6 +82,11 @@ void PlayInfo::Face(SeatSide side) {
   const float inset = side == SeatSide::Left ? kShownCardsInset : mirrored ? -kShownCardsInset : 0;
   for (const char* shown : {"others/showPai_0", "others/showPai_1"})
     Child(shown)->SetPosition({inset, 0});
+
+  const bool atTheSide = side == SeatSide::Left || mirrored;
+  Child("others/win")->SetX(atTheSide ? parts.name.x : 0);
+  winRest.x = Child("others/win")->Position().x;
+  Child("others/ChoumaFX")->SetScale(atTheSide ? kSideGlowScale : 1);
 }
 
 void PlayInfo::sitCallback() {

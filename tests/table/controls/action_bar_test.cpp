@@ -1,3 +1,4 @@
+#include "core/shell/popups/tip.h"
 #include "core/shell/static_data.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/label.h"
@@ -225,6 +226,12 @@ TEST_F(ActionBarTest, SurvivesTurnsThatMakeNoSense) {
 TEST_F(ActionBarTest, TheOwnerStartsTheGameAndTheOthersWait) {
   ReceiveRoom("0", "0");
   Shot("table/start_button");
+  Tip::Show("带入成功");
+  Wait(0.5);
+  Shot("table/start_button_toast");
+  EXPECT_TRUE(
+      Locate("/Tip")->CanvasRect().Intersection(Locate("/startgame")->CanvasRect()).IsEmpty())
+      << "the toast lies on the button";
   EXPECT_EQ(SentBy("开始游戏"), "g/VMStartGameRequest []");
   Receive("g/VMStartGameRequest", R"({"success":"1"})");
   EXPECT_FALSE(Sees("开始游戏"));

@@ -122,6 +122,21 @@ TEST_F(NewcomerTest, APreActionIsPlayedUnlessThePriceChanges) {
   EXPECT_THAT(server.SentTo("g/VMJiaZhuGengzhu"), testing::IsEmpty());
 }
 
+TEST_F(NewcomerTest, ATurnLeftToRunOutFoldsTheCardsAndTheirHandsName) {
+  RigCalls({{8, {{Move::kCall}, {Move::kRaise, 40}}}});
+  EnterRoom(room.id);
+  BuyIn();
+  UntilOwnTurn();
+  Play("看牌");
+  UntilOwnTurn();
+  EXPECT_EQ(TextAt("/Paixing/Text"), "两对");
+  AwaitGone("/myturn");
+  Wait(0.3);
+  Shot("table/timed_out_fold");
+  EXPECT_THAT(server.SentTo("g/VMFold"), testing::IsEmpty());
+  EXPECT_FALSE(Locate("/Paixing")) << "the hand's name stayed without its cards";
+}
+
 TEST_F(NewcomerTest, LosesEverythingAndBuysInAgain) {
   table.Rig({.button = 7,
              .holes = {{0, "7s 2d"}, {1, "As Ad"}},
