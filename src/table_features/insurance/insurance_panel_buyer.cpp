@@ -56,14 +56,16 @@ void InsurancePanel::OnAllSelect(bool on) {
 }
 
 void InsurancePanel::TakeSliderValue() {
-  toubao->SetText(NumberText(baoxian->Value()));
-  buyInsurance->SetText(toubao->Text());
+  figures.premium = NumberText(baoxian->Value());
+  ShowFigures();
+  buyInsurance->SetText(figures.premium);
   buyBtn->SetInteractable(SelectedCount() > 0);
 }
 
 void InsurancePanel::ShowNothingInsured() {
   baoxian->SetValueSilently(baoxian->Min());
-  for (const Ref<Label>& figure : {toubao, peilv, peifu}) figure->SetText("0");
+  figures = {.premium = "0", .odds = "0", .payout = "0"};
+  ShowFigures();
   buyInsurance->SetText("1");
   buyBtn->SetInteractable(false);
   btn1->SetActive(false);
@@ -72,14 +74,15 @@ void InsurancePanel::ShowNothingInsured() {
 }
 
 void InsurancePanel::ShowPremium(std::string_view premium) {
-  toubao->SetText(premium);
+  figures.premium = premium;
   buyInsurance->SetText(premium);
   ShowPayout();
 }
 
 void InsurancePanel::ShowPayout() {
-  peilv->SetText(NumberText(odds));
-  peifu->SetText(PayoutText(toubao->Text(), peilv->Text()));
+  figures.odds = NumberText(odds);
+  figures.payout = PayoutText(figures.premium, figures.odds);
+  ShowFigures();
 }
 
 void InsurancePanel::ChooseAmount(int amount) {
@@ -116,7 +119,7 @@ void InsurancePanel::ShowExtraTime(const Reply& reply) {
 
 void InsurancePanel::Report(std::string_view outs) {
   NetMngr::Send("g/QDSyncInsurance",
-                {outs, NumberText(baoxian->Value()), peifu->Text(), toubao->Text(), peilv->Text(),
+                {outs, NumberText(baoxian->Value()), figures.payout, figures.premium, figures.odds,
                  NumberText(timer), NumberText(baoxian->Max())});
 }
 
@@ -126,7 +129,8 @@ std::string InsurancePanel::CurrentSelection() const {
 
 void InsurancePanel::Buy() {
   // A purchase is one flat list, without the "&".
-  NetMngr::Send("g/QDBuyInsurance", {Join(SelectedCodes(CurrentSelection()), "|"), toubao->Text()});
+  NetMngr::Send("g/QDBuyInsurance",
+                {Join(SelectedCodes(CurrentSelection()), "|"), figures.premium});
 }
 
 }  // namespace quorvel

@@ -10,6 +10,13 @@ namespace quorvel {
 inline constexpr std::string_view kAllOuts = "-1";
 inline constexpr std::string_view kNoOuts = "-2";
 
+// The premium, odds and payout as the panel shows them and reports them to the watchers.
+struct InsuranceFigures {
+  std::string premium = "1";
+  std::string odds = "0";
+  std::string payout = "0";
+};
+
 // The selected outs as the watchers get them: "overtake|overtake&tie|tie". Without a tie out there
 // is no "&".
 std::string OutsSelection(const std::vector<std::string>& overtakes,
