@@ -71,7 +71,7 @@ void GameUIManager::somneOneXiaZhu(const Reply& push) {
     Paicontrol::GetInstance()->QiPaiAni(number, push.Is("isQiPaiAndShowPai", "1"));
     seat->setHeadDark(true);
   }
-  if (push.Has("dizhu")) Dici->SetText(push.Text("dizhu"));
+  if (push.Has("dizhu")) ShowPot(push.Text("dizhu"));
   seat->showOperaModel(action);
   if (action != kFold && action != kCheck) Paicontrol::GetInstance()->XiaZhuAni(seat);
   if (action == kAllIn) seat->setAllin(true);
@@ -82,8 +82,13 @@ void GameUIManager::someOneMaiPai(const Reply& push) {
   if (const Ref<PlayInfo> seat = Seat(push.RequireInt("netid"))) seat->showOperaModel("maipai");
 }
 
+void GameUIManager::ShowPot(std::string text) {
+  potText = std::move(text);
+  Dici->SetText(potText);
+}
+
 void GameUIManager::SetDichi(const Reply& push) {
-  Dici->SetText("底池:" + push.Text("potCoin"));
+  ShowPot("底池:" + push.Text("potCoin"));
   SetPillShown(Dici, true);
 }
 
@@ -93,7 +98,7 @@ void GameUIManager::set627Dici(const Reply& push) {
 }
 
 void GameUIManager::setZhuamaDichi() {
-  const std::vector<std::string> pieces = Split(Dici->Text(), ':');
+  const std::vector<std::string> pieces = Split(potText, ':');
   dichizhumaText->SetText(pieces[pieces.size() > 1 ? 1 : 0]);
   dichizhuma->SetActive(true);
 }
