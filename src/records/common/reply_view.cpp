@@ -18,8 +18,7 @@ void ReplyView::Text(std::string_view path, std::string_view key, std::string_vi
 
 void ReplyView::Score(std::string_view path, std::string_view key) const {
   Text(path, key);
-  const bool isGain = reply.Int64(key).value_or(0) > 0;
-  root->Child<Label>(path)->SetColor(StaticFunction::GetColor(isGain ? 1 : 0));
+  root->Child<Label>(path)->SetColor(StaticFunction::GetColor(reply.Int64(key).value_or(0)));
 }
 
 void ReplyView::Picture(std::string_view path, std::string_view key) const {

@@ -1,6 +1,8 @@
 #include "table_features/review/game_review_item.h"
 
+#include "core/shell/static_function.h"
 #include "device/pictures/show_picture.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
 #include "table_features/review/review_rules.h"
@@ -24,8 +26,10 @@ void GameReviewItem::SetInfo(const Reply& player, const std::vector<std::string>
   Child<Label>("type")->SetText(player.TextOr("cardType"));
   if (player.Has("score")) {
     const Ref<Label> score = Child<Label>("winorlose");
-    score->SetText(player.Text("score"));
-    score->SetColor(ResultColor(score->Text()));
+    const std::string result = player.Text("score");
+    score->SetText(result);
+    score->SetColor(
+        StaticFunction::GetColor(ParseInt64(result).value_or(0), StaticFunction::Tone::Pure));
   }
   ShowHoleCards(player.TextOr("card"));
   // The server names the two premiums the other way round.

@@ -31,7 +31,7 @@ struct Binding {
   void Score(std::string_view path) const {
     const Ref<Label> label = layout.Child<Label>(path);
     label->SetText(row.Text("Score"));
-    label->SetColor(StaticFunction::GetColor(ParseInt64(row.Text("Score")).value_or(0) > 0));
+    label->SetColor(StaticFunction::GetColor(ParseInt64(row.Text("Score")).value_or(0)));
   }
 
   // Two cards lie in the middle of the four slots.
