@@ -25,13 +25,16 @@ Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
   return label;
 }
 
-std::string DigitsOnly(std::string text) {
+// The row is re-rendered from what it shows, since a template or an older build may have written
+// the figures with words around them.
+std::string DigitsShownOn(const Ref<Label>& label) {
+  std::string text = label->Text();
   std::erase_if(text, [](char each) { return (each < '0' || each > '9') && each != '.'; });
   return text;
 }
 
 void Reword(const Ref<Label>& label, const std::string& caption, int fallback) {
-  const std::string digits = DigitsOnly(label->Text());
+  const std::string digits = DigitsShownOn(label);
   label->SetText(caption + (digits.empty() ? std::to_string(fallback) : digits));
 }
 
