@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
+#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -25,10 +26,9 @@ Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
   return label;
 }
 
-// The row is re-rendered from what it shows, since a template or an older build may have written
-// the figures with words around them.
+// The row is re-rendered from what it shows, which may hold words around the figures.
 std::string DigitsShownOn(const Ref<Label>& label) {
-  std::string text = label->Text();
+  std::string text = TextShownOn(label);
   std::erase_if(text, [](char each) { return (each < '0' || each > '9') && each != '.'; });
   return text;
 }
