@@ -4,17 +4,13 @@
 #include "device/pictures/show_picture.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
+#include "hall/create/room_rules.h"
 #include "table/game_ui_manager.h"
 #include "table_features/review/review_rules.h"
 #include "uikit/widgets/card_row.h"
 #include "uikit/widgets/circle_image.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int kOmaha = 1;
-
-}  // namespace
 
 QUORVEL_COMPONENT(GameReviewItem);
 
@@ -41,7 +37,8 @@ void GameReviewItem::SetInfo(const Reply& player, const std::vector<std::string>
 }
 
 void GameReviewItem::ShowHoleCards(std::string_view codes) {
-  const size_t holdcount = GameUIManager::GetSingleton()->gameType == kOmaha ? 4 : 2;
+  const size_t holdcount =
+      GameUIManager::GetSingleton()->gameType == static_cast<int>(PokerGame::Omaha) ? 4 : 2;
   Child<CardRow>("cards/Cards")->Show(CardCodes(codes, holdcount));
 }
 
