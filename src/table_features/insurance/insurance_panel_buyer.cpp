@@ -118,9 +118,12 @@ void InsurancePanel::ShowExtraTime(const Reply& reply) {
 }
 
 void InsurancePanel::Report(std::string_view outs) {
-  NetMngr::Send("g/QDSyncInsurance",
-                {outs, NumberText(baoxian->Value()), figures.payout, figures.premium, figures.odds,
-                 NumberText(timer), NumberText(baoxian->Max())});
+  const InsuranceSyncState state{.outs = std::string(outs),
+                                 .amount = NumberText(baoxian->Value()),
+                                 .figures = figures,
+                                 .secondsLeft = NumberText(timer),
+                                 .most = NumberText(baoxian->Max())};
+  NetMngr::Send("g/QDSyncInsurance", state.Texts());
 }
 
 std::string InsurancePanel::CurrentSelection() const {

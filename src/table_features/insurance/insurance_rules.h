@@ -17,6 +17,20 @@ struct InsuranceFigures {
   std::string payout = "0";
 };
 
+// What the buyer's panel reports to the watchers after each change.
+struct InsuranceSyncState {
+  // The seven texts of the report, in its order.
+  std::vector<std::string> Texts() const {
+    return {outs, amount, figures.payout, figures.premium, figures.odds, secondsLeft, most};
+  }
+
+  std::string outs;    // an OutsSelection, or kAllOuts or kNoOuts
+  std::string amount;  // on the slider
+  InsuranceFigures figures;
+  std::string secondsLeft;
+  std::string most;  // the slider's maximum
+};
+
 // The selected outs as the watchers get them: "overtake|overtake&tie|tie". Without a tie out there
 // is no "&".
 std::string OutsSelection(const std::vector<std::string>& overtakes,
