@@ -84,7 +84,8 @@ class GameUIManager : public Component {
   void SetDichi(const Reply& push);
   // Shows the antes as the pot's pile.
   void set627Dici(const Reply& push);
-  // Shows the pile with the amount of the pot's label.
+  void ShowPot(std::string text);
+  // Shows the pile with the amount of the pot.
   void setZhuamaDichi();
   void showBianchi(const Reply& push);
   void hideBianchi();
@@ -122,6 +123,7 @@ class GameUIManager : public Component {
   bool isTuoGuan = false;                 // the back panel ends trustee mode, not a kept seat
 
   Ref<Label> Dici;                       // the pot's label
+  std::string potText;                   // what it shows: "底池:" and the amount
   Ref<Node> dichizhuma;                  // the pot's pile of chips
   Ref<Node> dichizhuma_ani_destination;  // where collected bets fly
 

@@ -7,6 +7,7 @@
 #include "device/pictures/show_picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 namespace {
@@ -70,8 +71,9 @@ void ClubUpdateTopPanel::SetLevel(int value) {
 
 void ClubUpdateTopPanel::AskToUpgrade(int tier) {
   const Ref<Node> row = infoContent->ChildAt(tier);
-  const std::string question = UpgradeQuestion(row->Child<Label>("title")->Text(),
-                                               row->Child<Label>("updateBtn/costCoin")->Text());
+  const std::string question =
+      UpgradeQuestion(TextShownOn(row->Child<Label>("title")),
+                      TextShownOn(row->Child<Label>("updateBtn/costCoin")));
   ClubManager::Confirm(question, this, [this, tier] {
     orderedLevel = LevelOf(tier);
     NetMngr::Send("c/updateClub", {ClubManager::CurrentClubId(), std::to_string(orderedLevel)});

@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "personal/profile/select_photo_popup.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 
@@ -31,11 +32,11 @@ void ClubEditTopPanel::OnAddStart() {
   } else {
     ApplySystemHead(icon);
   }
-  clubNameInput->SetText(detail.clubName->Text());
+  clubNameInput->SetText(TextShownOn(detail.clubName));
   seaContacts.telegram->SetText(detail.telegramContact);
   seaContacts.line->SetText(detail.lineContact);
   seaContacts.whatsapp->SetText(detail.whatsappContact);
-  jianJieInput->SetText(detail.clubjianjie->Text());
+  jianJieInput->SetText(TextShownOn(detail.clubjianjie));
 }
 
 void ClubEditTopPanel::OnAddComplete() {

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
+#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -25,13 +26,15 @@ Ref<Label> EnsureCoinText(const Ref<Node>& row, const std::string& name) {
   return label;
 }
 
-std::string DigitsOnly(std::string text) {
+// The row is re-rendered from what it shows, which may hold words around the figures.
+std::string DigitsShownOn(const Ref<Label>& label) {
+  std::string text = TextShownOn(label);
   std::erase_if(text, [](char each) { return (each < '0' || each > '9') && each != '.'; });
   return text;
 }
 
 void Reword(const Ref<Label>& label, const std::string& caption, int fallback) {
-  const std::string digits = DigitsOnly(label->Text());
+  const std::string digits = DigitsShownOn(label);
   label->SetText(caption + (digits.empty() ? std::to_string(fallback) : digits));
 }
 

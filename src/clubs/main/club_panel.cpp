@@ -16,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "hall/create/create_game_popup.h"
 #include "hall/hall_manager.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 namespace {
@@ -102,7 +103,7 @@ void ClubPanel::EnterRoom(const std::string& roomId) {
 
 void ClubPanel::ExpectReturn() {
   StaticData::clubId = clubId;
-  StaticData::clubName = clubName->Text();
+  StaticData::clubName = TextShownOn(clubName);
 }
 
 void ClubPanel::BindTab(const Ref<Toggle>& toggle, Tab tab) {

@@ -6,6 +6,7 @@
 #include "core/net/net_mngr.h"
 #include "device/pictures/show_picture.h"
 #include "engine/ui/label.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 
@@ -19,7 +20,7 @@ void erweimaTopPanel::OnCreate() {
 void erweimaTopPanel::OnAddStart() {
   const ClubInfoTopPanel& detail = *ClubManager::clubManager->clubInfoTopPanel;
   ShowPicture(Child<SpriteGraphic>("Card/Icon"), detail.clubIconUrl);
-  Child<Label>("Card/Name")->SetText(detail.clubName->Text());
+  Child<Label>("Card/Name")->SetText(TextShownOn(detail.clubName));
 }
 
 void erweimaTopPanel::OnAddComplete() { NetMngr::Send("c/getErWeiMa"); }

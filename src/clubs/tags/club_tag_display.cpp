@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 namespace {
@@ -39,7 +40,7 @@ Ref<Label> FindLabel(const Ref<Node>& slot) {
 
 std::string ReadChipText(const Ref<Node>& chip) {
   const Ref<Label> label = FindLabel(chip);
-  return label ? Trim(label->Text()) : "";
+  return label ? Trim(TextShownOn(label)) : "";
 }
 
 bool IsAddChip(const Ref<Node>& node) {

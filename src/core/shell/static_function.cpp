@@ -34,7 +34,8 @@ Sprite StaticFunction::SetPai(std::string_view index) {
   return TryLoadSprite(StaticData::cardPath + std::string(index));
 }
 
-Color StaticFunction::GetColor(int score) {
+Color StaticFunction::GetColor(int64_t score, Tone tone) {
+  if (tone == Tone::Pure) return score > 0 ? Color{1, 0, 0} : Color{0, 1, 0};
   return score > 0 ? Color::Rgb(255, 99, 99) : Color::Rgb(32, 197, 48);
 }
 

@@ -17,8 +17,9 @@ class StaticFunction : public Component {
   static void ChangeScene(std::string_view name);
   // The picture of a card (pai) in the chosen deck; empty for an unknown code.
   static Sprite SetPai(std::string_view index);
-  // Red above zero, otherwise green.
-  static Color GetColor(int score);
+  // Red above zero, otherwise green: soft for the records, pure for the table's review.
+  enum class Tone { Soft, Pure };
+  static Color GetColor(int64_t score, Tone tone = Tone::Soft);
 
   // Drops the waiting buy-in requests, and the one that is being asked about.
   void ForgetBuyInRequests();

@@ -128,11 +128,6 @@ int CreateGamePopup::ThinkSeconds() const {
   return RoomRules::kThinkSeconds.at(playerTimeSlider->WholeValue());
 }
 
-int CreateGamePopup::ParseShownCost() const {
-  const Ref<Node> section = SelectedGameType() == PokerGame::ShortDeck ? mangduanForm : mangForm;
-  return ParseInt(section->Child<Label>("CostDiamond/value")->Text()).value_or(0);
-}
-
 std::pair<int, int> CreateGamePopup::BuyInRange() const {
   return std::minmax(RoomRules::kBuyInMultiples.at(dairuMin->WholeValue()),
                      RoomRules::kBuyInMultiples.at(dairuMax->WholeValue()));
@@ -164,9 +159,8 @@ void CreateGamePopup::CreateRoom() {
   const RoomRules rules = ChosenRules();
   if (rules.roomName.empty()) return PopupCommon::Show("请输入牌局名称");
   RefreshDiamondCost();
-  const int cost = ParseShownCost();
-  if (StaticData::diamond < cost) return PopupCommon::Show("钻石不足，无法创建牌局");
-  const CreateGameRequest request{rules, StaticData::diamond, cost};
+  if (StaticData::diamond < shownCost) return PopupCommon::Show("钻石不足，无法创建牌局");
+  const CreateGameRequest request{rules, StaticData::diamond, shownCost};
   NetMngr::Send(request.Route(), request.ToArguments());
 }
 

@@ -37,8 +37,6 @@ class CreateGamePopup : public BasePopup {
   int ShortDeckAnte() const;
   int RoomMinutes() const;
   int ThinkSeconds() const;
-  // 0 before the first price list.
-  int ParseShownCost() const;
   // The buy-in handles may cross.
   std::pair<int, int> BuyInRange() const;
   RoomRules ChosenRules() const;
@@ -61,6 +59,7 @@ class CreateGamePopup : public BasePopup {
   int createType = kOwnTable;
   BlindLevels levels;
   std::vector<std::string> costDiamondStrs;
+  int shownCost = 0;  // 0 before the first price list
 
   Ref<InputField> roomName;
   Ref<ToggleGroup> GameToggles;

@@ -96,10 +96,10 @@ void CreateGamePopup::RefreshDiamondCost() {
     }
   };
   show("CurrDiamond/value", StaticData::diamond);
-  if (costDiamondStrs.empty()) return;
-  const int level = CurrentBlindIndex() < std::ssize(costDiamondStrs) ? CurrentBlindIndex() : 0;
-  const int halfHourPrice = ParseInt(costDiamondStrs[level]).value_or(0);
-  show("CostDiamond/value", TablePrice(halfHourPrice, RoomMinutes()));
+  const std::optional<int> price = TablePrice(costDiamondStrs, CurrentBlindIndex(), RoomMinutes());
+  if (!price) return;
+  shownCost = *price;
+  show("CostDiamond/value", shownCost);
 }
 
 void CreateGamePopup::ShowInsuranceHelp() {

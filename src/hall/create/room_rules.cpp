@@ -48,6 +48,12 @@ std::string_view BuyInUnitText(PokerGame game) {
   return game == PokerGame::ShortDeck ? "1倍 = 100前注" : "1倍 = 100BB";
 }
 
-int TablePrice(int halfHourPrice, int minutes) { return ToInt(halfHourPrice * (minutes / 30.0)); }
+std::optional<int> TablePrice(const std::vector<std::string>& halfHourPrices, int level,
+                              int minutes) {
+  if (halfHourPrices.empty()) return std::nullopt;
+  const std::string& price =
+      halfHourPrices[level >= 0 && level < std::ssize(halfHourPrices) ? level : 0];
+  return ToInt(ParseInt(price).value_or(0) * (minutes / 30.0));
+}
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ std::string BlindsText(int smallBlind, char separator);
 int64_t BuyInChips(PokerGame game, int smallBlind, int multiple);
 // What one buy-in multiple is worth, beside the multiples' caption.
 std::string_view BuyInUnitText(PokerGame game);
-int TablePrice(int halfHourPrice, int minutes);
+// The price of a table from the server's list of prices per half hour, one for each level; a level
+// beyond the list is priced as the first. None while the list is empty.
+std::optional<int> TablePrice(const std::vector<std::string>& halfHourPrices, int level,
+                              int minutes);
 
 }  // namespace quorvel

@@ -87,8 +87,8 @@ void PersonalCenterBottomPanel::SetData(const Reply& record) {
   signature->SetText(StaticData::signature);
   sex1->SetActive(StaticData::sex == "1");
   sex0->SetActive(StaticData::sex != "1");
-  diamond->SetText(record.TextOr("playerDiamond", diamond->Text()));
-  gold->SetText(record.TextOr("playerGold", gold->Text()));
+  if (record.Has("playerDiamond")) diamond->SetText(record.Text("playerDiamond"));
+  if (record.Has("playerGold")) gold->SetText(record.Text("playerGold"));
   AdviseOnPassword(record.Is("hasPassword", "1"));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "personal/services/contact_icons.h"
 #include "personal/services/contact_links.h"
+#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -44,7 +45,8 @@ Ref<Label> ServicesTopPanel::AddRow(const ContactChannel& channel) {
   UiTextCompat::ApplySprite(row->Child<Image>("Icon"), channel.icon);
   Ref<Label> value = row->Child<Label>("Value");
   for (const Ref<Button>& button : row->GetAllInChildren<Button>()) {
-    button->onClick.Connect(this, [key = channel.key, value] { OpenContact(key, value->Text()); });
+    button->onClick.Connect(this,
+                            [key = channel.key, value] { OpenContact(key, TextShownOn(value)); });
   }
   return value;
 }

@@ -74,7 +74,7 @@ void GameUIManager::somneOneXiaZhu(const Reply& push) {
     // The hand's name goes with the user's cards, unless they stay in sight.
     if (seat == OwnSeat() && !keepsCards) SetPillShown(paiXing, false);
   }
-  if (push.Has("dizhu")) Dici->SetText(push.Text("dizhu"));
+  if (push.Has("dizhu")) ShowPot(push.Text("dizhu"));
   seat->showOperaModel(action);
   if (action != kFold && action != kCheck) Paicontrol::GetInstance()->XiaZhuAni(seat);
   if (action == kAllIn) seat->setAllin(true);
@@ -85,8 +85,13 @@ void GameUIManager::someOneMaiPai(const Reply& push) {
   if (const Ref<PlayInfo> seat = Seat(push.RequireInt("netid"))) seat->showOperaModel("maipai");
 }
 
+void GameUIManager::ShowPot(std::string text) {
+  potText = std::move(text);
+  Dici->SetText(potText);
+}
+
 void GameUIManager::SetDichi(const Reply& push) {
-  Dici->SetText("底池:" + push.Text("potCoin"));
+  ShowPot("底池:" + push.Text("potCoin"));
   SetPillShown(Dici, true);
 }
 
@@ -96,7 +101,7 @@ void GameUIManager::set627Dici(const Reply& push) {
 }
 
 void GameUIManager::setZhuamaDichi() {
-  const std::vector<std::string> pieces = Split(Dici->Text(), ':');
+  const std::vector<std::string> pieces = Split(potText, ':');
   dichizhumaText->SetText(pieces[pieces.size() > 1 ? 1 : 0]);
   dichizhuma->SetActive(true);
 }

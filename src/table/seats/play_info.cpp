@@ -17,6 +17,7 @@
 #include "table/model/game_manager.h"
 #include "table/seats/icon_circle.h"
 #include "table_features/admin/player_info_popup.h"
+#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 #include "uikit/widgets/circle_image.h"
 
@@ -194,7 +195,7 @@ void PlayInfo::Daojishi_Start(float seconds) {
 void PlayInfo::Daojishi_Stop() { iconDaojishi->Stop(); }
 
 void PlayInfo::KeepSeat(int seconds) {
-  if (!tempMoney) tempMoney = gold->Text();
+  if (!tempMoney) tempMoney = TextShownOn(gold);
   CountKeptSeat(seconds);
 }
 

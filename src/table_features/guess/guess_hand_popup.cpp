@@ -12,6 +12,7 @@
 #include "table/model/game_manager.h"
 #include "table/seats/play_info.h"
 #include "table_features/guess/bet_item.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 namespace {
@@ -72,7 +73,7 @@ GuessHandPopup::Bet GuessHandPopup::GetBet() const {
     if (betItems[hand]->IsSelected()) bet.betNum = static_cast<GuessHandClass>(hand);
   }
   for (const Ref<BetItem>& stake : chooseCoinItems) {
-    if (stake->IsSelected()) bet.curCoin = ParseInt(stake->t->Text()).value_or(0);
+    if (stake->IsSelected()) bet.curCoin = ParseInt(TextShownOn(stake->t)).value_or(0);
   }
   return bet;
 }

@@ -160,10 +160,16 @@ void InsurancePanel::ReSetInsurancePanel(bool asBuyer) {
 
   odds = 0;
   baoben = dengli = 0;
-  for (const char* figure : {"dichi", "peilv", "peifu", "btn1", "btn2"}) {
+  for (const char* figure : {"dichi", "btn1", "btn2"})
     Child(figure)->Child<Label>("Text")->SetText("0");
-  }
-  toubao->SetText("1");
+  figures = {};
+  ShowFigures();
+}
+
+void InsurancePanel::ShowFigures() {
+  toubao->SetText(figures.premium);
+  peilv->SetText(figures.odds);
+  peifu->SetText(figures.payout);
 }
 
 void InsurancePanel::ShowCards(const Reply& offer) {
@@ -227,9 +233,10 @@ void InsurancePanel::SyncInsurance(const Reply& state) {
     if (cardPos.contains(code)) SelectOut(cardPos.at(code), true);
   }
   RestartCountdown(ParseFloat(state.Text("timer")).value_or(0));
-  peifu->SetText(state.Text("peifu"));
-  toubao->SetText(state.Text("toubao"));
-  peilv->SetText(state.Text("odds"));
+  figures.payout = state.Text("peifu");
+  figures.premium = state.Text("toubao");
+  figures.odds = state.Text("odds");
+  ShowFigures();
   baoxian->SetValueSilently(state.Number("add").value_or(0));
 }
 

@@ -7,6 +7,7 @@
 #include "core/net/reply.h"
 #include "core/shell/planes/base_plane.h"
 #include "table_features/insurance/card.h"
+#include "table_features/insurance/insurance_rules.h"
 
 namespace quorvel {
 
@@ -66,6 +67,7 @@ class InsurancePanel : public BasePlane {
   void ShowNothingInsured();
   void ShowPremium(std::string_view premium);
   void ShowPayout();
+  void ShowFigures();
   void ChooseAmount(int amount);
   void endDrog();  // the end of a drag
   void AskForPricing();
@@ -101,6 +103,7 @@ class InsurancePanel : public BasePlane {
   Outs selectedCardZ;
   std::map<std::string, Ref<card>> cardPos;
   std::string isAllSe;  // kAllOuts or kNoOuts while the switch made the selection, else empty
+  InsuranceFigures figures;
 
   float odds = 0;
   int baoben = 0;  // the premium that breaks even

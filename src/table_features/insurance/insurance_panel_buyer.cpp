@@ -56,14 +56,16 @@ void InsurancePanel::OnAllSelect(bool on) {
 }
 
 void InsurancePanel::TakeSliderValue() {
-  toubao->SetText(NumberText(baoxian->Value()));
-  buyInsurance->SetText(toubao->Text());
+  figures.premium = NumberText(baoxian->Value());
+  ShowFigures();
+  buyInsurance->SetText(figures.premium);
   buyBtn->SetInteractable(SelectedCount() > 0);
 }
 
 void InsurancePanel::ShowNothingInsured() {
   baoxian->SetValueSilently(baoxian->Min());
-  for (const Ref<Label>& figure : {toubao, peilv, peifu}) figure->SetText("0");
+  figures = {.premium = "0", .odds = "0", .payout = "0"};
+  ShowFigures();
   buyInsurance->SetText("1");
   buyBtn->SetInteractable(false);
   btn1->SetActive(false);
@@ -72,14 +74,15 @@ void InsurancePanel::ShowNothingInsured() {
 }
 
 void InsurancePanel::ShowPremium(std::string_view premium) {
-  toubao->SetText(premium);
+  figures.premium = premium;
   buyInsurance->SetText(premium);
   ShowPayout();
 }
 
 void InsurancePanel::ShowPayout() {
-  peilv->SetText(NumberText(odds));
-  peifu->SetText(PayoutText(toubao->Text(), peilv->Text()));
+  figures.odds = NumberText(odds);
+  figures.payout = PayoutText(figures.premium, figures.odds);
+  ShowFigures();
 }
 
 void InsurancePanel::ChooseAmount(int amount) {
@@ -115,9 +118,12 @@ void InsurancePanel::ShowExtraTime(const Reply& reply) {
 }
 
 void InsurancePanel::Report(std::string_view outs) {
-  NetMngr::Send("g/QDSyncInsurance",
-                {outs, NumberText(baoxian->Value()), peifu->Text(), toubao->Text(), peilv->Text(),
-                 NumberText(timer), NumberText(baoxian->Max())});
+  const InsuranceSyncState state{.outs = std::string(outs),
+                                 .amount = NumberText(baoxian->Value()),
+                                 .figures = figures,
+                                 .secondsLeft = NumberText(timer),
+                                 .most = NumberText(baoxian->Max())};
+  NetMngr::Send("g/QDSyncInsurance", state.Texts());
 }
 
 std::string InsurancePanel::CurrentSelection() const {
@@ -126,7 +132,8 @@ std::string InsurancePanel::CurrentSelection() const {
 
 void InsurancePanel::Buy() {
   // A purchase is one flat list, without the "&".
-  NetMngr::Send("g/QDBuyInsurance", {Join(SelectedCodes(CurrentSelection()), "|"), toubao->Text()});
+  NetMngr::Send("g/QDBuyInsurance",
+                {Join(SelectedCodes(CurrentSelection()), "|"), figures.premium});
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #include "core/shell/popups/tip.h"
 #include "core/shell/static_function.h"
 #include "engine/base/numbers.h"
+#include "hall/create/room_rules.h"
 #include "table/game_ui_manager.h"
 #include "table/routes/table_routes.h"
 #include "table_features/insurance/insurance_info.h"
@@ -14,8 +15,6 @@ namespace {
 using table_reply::Ignore;
 using table_reply::ShowDialog;
 using table_reply::ShowToast;
-
-constexpr int kShortDeck = 2;
 
 // The outcomes of "<InsuranceTip>" that need no more than a toast, by type.
 constexpr std::pair<std::string_view, std::string_view> kOutcomeToasts[] = {
@@ -112,8 +111,9 @@ void GameUIManager::FindInsurancePanels() {
 }
 
 void GameUIManager::ChooseInsuranceRules() {
-  insuranceRulePopup = Child<InsuranceRulePopup>(gameType == kShortDeck ? "InsuranceRulePopup2"
-                                                                        : "InsuranceRulePopup");
+  insuranceRulePopup = Child<InsuranceRulePopup>(gameType == static_cast<int>(PokerGame::ShortDeck)
+                                                     ? "InsuranceRulePopup2"
+                                                     : "InsuranceRulePopup");
 }
 
 std::vector<Route> InsuranceRoutes() {

@@ -1,18 +1,16 @@
 #include "table_features/review/game_review_item.h"
 
+#include "core/shell/static_function.h"
 #include "device/pictures/show_picture.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
+#include "hall/create/room_rules.h"
 #include "table/game_ui_manager.h"
 #include "table_features/review/review_rules.h"
 #include "uikit/widgets/card_row.h"
 #include "uikit/widgets/circle_image.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int kOmaha = 1;
-
-}  // namespace
 
 QUORVEL_COMPONENT(GameReviewItem);
 
@@ -24,8 +22,10 @@ void GameReviewItem::SetInfo(const Reply& player, const std::vector<std::string>
   Child<Label>("type")->SetText(player.TextOr("cardType"));
   if (player.Has("score")) {
     const Ref<Label> score = Child<Label>("winorlose");
-    score->SetText(player.Text("score"));
-    score->SetColor(ResultColor(score->Text()));
+    const std::string result = player.Text("score");
+    score->SetText(result);
+    score->SetColor(
+        StaticFunction::GetColor(ParseInt64(result).value_or(0), StaticFunction::Tone::Pure));
   }
   ShowHoleCards(player.TextOr("card"));
   // The server names the two premiums the other way round.
@@ -37,7 +37,8 @@ void GameReviewItem::SetInfo(const Reply& player, const std::vector<std::string>
 }
 
 void GameReviewItem::ShowHoleCards(std::string_view codes) {
-  const size_t holdcount = GameUIManager::GetSingleton()->gameType == kOmaha ? 4 : 2;
+  const size_t holdcount =
+      GameUIManager::GetSingleton()->gameType == static_cast<int>(PokerGame::Omaha) ? 4 : 2;
   Child<CardRow>("cards/Cards")->Show(CardCodes(codes, holdcount));
 }
 

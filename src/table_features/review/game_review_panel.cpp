@@ -1,7 +1,9 @@
 #include "table_features/review/game_review_panel.h"
 
 #include "core/net/net_mngr.h"
+#include "core/shell/static_function.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
 #include "table_features/review/game_review_item.h"
 #include "table_features/review/review_rules.h"
@@ -32,8 +34,10 @@ void GameReviewPanel::EndDrag() {
 
 void GameReviewPanel::RoundReviewCallBack(const Reply& hand) {
   SetPageCount(hand.Int("maxPage").value_or(0));
-  baoxian->SetText(hand.TextOr("totalBaoXian", "0"));
-  baoxian->SetColor(ResultColor(baoxian->Text()));
+  const std::string insured = hand.TextOr("totalBaoXian", "0");
+  baoxian->SetText(insured);
+  baoxian->SetColor(
+      StaticFunction::GetColor(ParseInt64(insured).value_or(0), StaticFunction::Tone::Pure));
 
   const std::vector<std::string> board = CardCodes(hand.TextOr("commonCard"), commonCards.size());
   for (size_t i = 0; i < commonCards.size(); ++i) {

@@ -30,8 +30,4 @@ std::optional<std::string> ActionText(const Reply& action) {
   return std::nullopt;
 }
 
-Color ResultColor(std::string_view score) {
-  return ParseInt64(score).value_or(0) > 0 ? Color{1, 0, 0} : Color{0, 1, 0};
-}
-
 }  // namespace quorvel

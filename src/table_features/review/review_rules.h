@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/net/reply.h"
-#include "engine/base/geometry.h"
 
 namespace quorvel {
 
@@ -15,8 +14,5 @@ std::vector<std::string> CardCodes(std::string_view joined, size_t count);
 
 // The action's word and its amount. Empty for an action without a type, none for an unknown type.
 std::optional<std::string> ActionText(const Reply& action);
-
-// Red for a gain; green for anything else.
-Color ResultColor(std::string_view score);
 
 }  // namespace quorvel

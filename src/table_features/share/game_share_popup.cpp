@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
 #include "table_features/share/invitation.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 
@@ -31,11 +32,11 @@ void GameSharePopup::ShowView(Callback<> onComplete) {
 void GameSharePopup::ShowRoom() {
   const GameUIManager& screen = *GameUIManager::GetSingleton();
   const std::string& seats = screen.strplayercount;
-  Child<Label>("Info/Text_name")->SetText(screen.club->Text());
-  Child<Label>("Info/Text_Id")->SetText(screen.playerName->Text());
-  Child<Label>("Info/Text_chouma")->SetText(screen.chouma->Text());
+  Child<Label>("Info/Text_name")->SetText(TextShownOn(screen.club));
+  Child<Label>("Info/Text_Id")->SetText(TextShownOn(screen.playerName));
+  Child<Label>("Info/Text_chouma")->SetText(TextShownOn(screen.chouma));
   Child<Label>("Info/Text_renshu")->SetText(seats.empty() ? "0" : seats);
-  Child<Label>("Info/Text_time")->SetText(screen.time->Text());
+  Child<Label>("Info/Text_time")->SetText(TextShownOn(screen.time));
 }
 
 void GameSharePopup::ShowQr() {
@@ -56,8 +57,9 @@ void GameSharePopup::OnQrLoaded(const Sprite& picture) {
 
 std::string GameSharePopup::BuildSharePayloadFromConfig() {
   const GameUIManager& screen = *GameUIManager::GetSingleton();
-  const std::string number = ReplaceAll(ReplaceAll(screen.playerName->Text(), "(", ""), ")", "");
-  return InvitationLink({Trim(number), screen.club->Text(), screen.chouma->Text()});
+  const std::string number =
+      ReplaceAll(ReplaceAll(TextShownOn(screen.playerName), "(", ""), ")", "");
+  return InvitationLink({Trim(number), TextShownOn(screen.club), TextShownOn(screen.chouma)});
 }
 
 }  // namespace quorvel

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "core/shell/static_function.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "uikit/list/entertainment_id.h"
 #include "uikit/list/head_cache.h"
+#include "uikit/list/record_view.h"
 #include "uikit/list/room_texts.h"
 #include "uikit/list/row_actions.h"
 #include "uikit/widgets/card_row.h"
@@ -17,21 +17,11 @@ namespace quorvel {
 namespace {
 
 // Fills the parts of one layout from one row.
-struct Binding {
-  void Write(std::string_view path, std::string_view text) const {
-    layout.Child<Label>(path)->SetText(text);
-  }
-  void Copy(std::string_view path, std::string_view key) const { Write(path, row.Text(key)); }
-  void Show(std::string_view path, bool shown) const { layout.Child(path)->SetActive(shown); }
+struct Binding : RecordView {
+  Binding(Node& layout, const ListRow& row) : RecordView(&layout, row), row(row) {}
 
   void LoadHead(std::string_view path, std::string_view key) const {
-    layout.Child<SpriteGraphic>(path)->SetSprite(HeadCache::Get(row.Text(key)));
-  }
-
-  void Score(std::string_view path) const {
-    const Ref<Label> label = layout.Child<Label>(path);
-    label->SetText(row.Text("Score"));
-    label->SetColor(StaticFunction::GetColor(ParseInt64(row.Text("Score")).value_or(0) > 0));
+    root->Child<SpriteGraphic>(path)->SetSprite(HeadCache::Get(row.Text(key)));
   }
 
   // Two cards lie in the middle of the four slots.
@@ -39,7 +29,7 @@ struct Binding {
     std::vector<std::string> codes = Split(row.Text("Pai"), '|');
     if (codes.size() == 2) codes = {"", codes[0], codes[1], ""};
     if (codes.size() != 4) codes.clear();
-    layout.Child<CardRow>("Pai")->Show(codes);
+    root->Child<CardRow>("Pai")->Show(codes);
   }
 
   void Marks(bool insured, bool inClub) const {
@@ -47,11 +37,10 @@ struct Binding {
     Show("Panel/julebu", inClub);
     const int gameType = ParseInt(row.Text("gameType")).value_or(0);
     const Sprite badge = TryLoadSprite(fmt::format("img/gtype_{}", gameType));
-    layout.Child<Image>("Panel/gametype")->SetSprite(badge);
+    root->Child<Image>("Panel/gametype")->SetSprite(badge);
     Show("Panel/gametype", static_cast<bool>(badge));
   }
 
-  Node& layout;
   const ListRow& row;
 };
 
@@ -67,10 +56,10 @@ std::string OwnerLine(const ListRow& row) {
 void BindTable(const Binding& to) {
   const bool practice = IsEntertainmentEntryId(to.row.Text("ID"));
   to.LoadHead("Icon", "URL");
-  to.Copy("Panel/DeskName", "DeskName");
+  to.Text("Panel/DeskName", "DeskName");
   to.Write("Chouma/value", RoomBlindsText(to.row.Text("Chouma")));
   to.Write("Persion/value", RoomSeatsText(to.row.Text("Persion")));
-  to.Copy("Time/value", "Time");
+  to.Text("Time/value", "Time");
   to.Marks(!practice && ParseInt(to.row.Text("insurance")) == 1,
            !practice && !to.row.Text("clubName").empty());
   to.Write("Name", OwnerLine(to.row));
@@ -80,60 +69,60 @@ void BindTable(const Binding& to) {
 
 void BindHandRecord(const Binding& to) {
   to.Cards();
-  to.Copy("Text", "Title");
-  to.Copy("Chouma/value", "Chouma");
-  to.Copy("Win/value", "Win");
-  to.Score("value");
+  to.Text("Text", "Title");
+  to.Text("Chouma/value", "Chouma");
+  to.Text("Win/value", "Win");
+  to.Score("value", "Score");
 }
 
 void BindOpponent(const Binding& to) {
   to.LoadHead("Icon", "URL");
-  to.Copy("Name", "Name");
-  to.Copy("value1", "ShouShu");
-  to.Copy("value2", "Win");
-  to.Copy("value3", "Fail");
-  to.Score("value4");
+  to.Text("Name", "Name");
+  to.Text("value1", "ShouShu");
+  to.Text("value2", "Win");
+  to.Text("value3", "Fail");
+  to.Score("value4", "Score");
 }
 
 void BindFriend(const Binding& to) {
   to.LoadHead("Icon", "URL");
-  to.Copy("Name", "Name");
+  to.Text("Name", "Name");
 }
 
 void BindGameRecord(const Binding& to) {
-  to.Copy("Panel/DeskName", "DeskName");
+  to.Text("Panel/DeskName", "DeskName");
   to.Marks(to.row.Text("insurance") == "1", to.row.Text("InfoName") != "0");
-  to.Copy("Chouma/value", "Chouma");
-  to.Copy("Time/value", "Time");
-  to.Copy("shijianxian/Text", "InfoData");
-  to.Copy("InfoTime", "InfoTime");
-  to.Score("Score");
+  to.Text("Chouma/value", "Chouma");
+  to.Text("Time/value", "Time");
+  to.Text("shijianxian/Text", "InfoData");
+  to.Text("InfoTime", "InfoTime");
+  to.Score("Score", "Score");
 }
 
 void BindGameHand(const Binding& to) {
   to.Cards();
-  to.Copy("Title", "Title");
-  to.Copy("Chouma/value", "Chouma");
-  to.Copy("Time/value", "Time");
-  to.Score("Score");
+  to.Text("Title", "Title");
+  to.Text("Chouma/value", "Chouma");
+  to.Text("Time/value", "Time");
+  to.Score("Score", "Score");
 }
 
 void BindPlainMessage(const Binding& to) {
   to.LoadHead("Head", "userIcon");
-  to.Copy("Title", "Title");
-  to.Copy("Time", "Time");
+  to.Text("Title", "Title");
+  to.Text("Time", "Time");
 }
 
 void BindRequestMessage(const Binding& to) {
   BindPlainMessage(to);
-  to.Copy("Msg", "Msg");
+  to.Text("Msg", "Msg");
 }
 
 void BindJoinRequest(const Binding& to) {
   const bool pending = to.row.type == ListRowType::JoinRequestRow;
   to.LoadHead("Icon", "URL");
-  for (const char* part : {"Title", "Name", "Chouma", "Time"}) to.Copy(part, part);
-  to.Copy("Type", "State");
+  for (const char* part : {"Title", "Name", "Chouma", "Time"}) to.Text(part, part);
+  to.Text("Type", "State");
   for (const char* part : {"Add", "Refuse"}) to.Show(part, pending);
   for (const char* part : {"Time", "Type"}) to.Show(part, !pending);
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
+#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -163,7 +164,7 @@ void BasePopup::OnMaskTap() {
   }
   // In the hall, an approval can be put off by tapping beside it.
   const Ref<Label> sure = Find<Label>("SureBtn/Text");
-  if (StaticData::selectScene != kMainScene || !sure || sure->Text() != "同意") return;
+  if (StaticData::selectScene != kMainScene || !sure || TextShownOn(sure) != "同意") return;
   if (StaticFunction::_instance) StaticFunction::_instance->istimer = true;
   HideView();
 }
