@@ -119,7 +119,7 @@ void CreateSocket::_myReceiveControl(TcpSocket& stream, std::stop_token stop) {
   std::vector<char> buffer(kReadSize);
   try {
     for (std::string_view bytes; !(bytes = stream.Read(buffer)).empty();) decoder.Feed(bytes);
-    LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
+    if (!stop.stop_requested()) LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
   } catch (const std::exception& error) {
     if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
   }
