@@ -2,6 +2,8 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "clubs/contacts/club_sea_contact_ui.h"
+#include "clubs/forms/club_form_scroll_ui.h"
 #include "engine/base/resources.h"
 #include "engine/base/strings.h"
 #include "engine/scene/stage.h"
@@ -139,6 +141,21 @@ TEST_F(TemplatesTest, TheRepairPassesFindNothingToChange) {
     const std::string changes = Changes(before, Describe(root));
     if (!changes.empty()) ADD_FAILURE() << name << changes;
     root->Destroy();
+  }
+}
+
+// The club forms are written as the column of titled sections that their rows are stacked into.
+TEST_F(TemplatesTest, TheClubFormsAreAlreadyTheirSectionedColumn) {
+  for (const char* name : {"clubs/forms/club_create", "clubs/forms/club_edit"}) {
+    const Ref<Node> form = Build(name, Stage::Get().SceneLayer());
+    RebuildLayout(form);
+    const std::vector<std::string> before = Describe(form);
+    ClubSeaContactUi::EnsureInputs(form, {"kefuTG", "kefuTelegram", "kefuWX"});
+    ClubFormScrollUi::Ensure(form);
+    RebuildLayout(form);
+    const std::string changes = Changes(before, Describe(form));
+    if (!changes.empty()) ADD_FAILURE() << name << changes;
+    form->Destroy();
   }
 }
 
