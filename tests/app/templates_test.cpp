@@ -89,11 +89,11 @@ std::vector<std::string> Describe(const Ref<Node>& root) {
 // The action bar restyles its buttons right after the repair pass has stripped their outlines and
 // given its keypads' buttons a dialog's colours; their templates hold the action bar's look.
 bool IsRestyledAfterwards(std::string_view path) {
-  return ContainsAny(path, {"myturn/qipai", "myturn/kanpai", "myturn/genzhu", "myturn/jiazhu",
-                            "myturn/quanxia", "nomyturn/pass", "nomyturn/autopass",
-                            "nomyturn/genzhu", "nomyturn/quanxia", "mycontrol/startgame",
-                            "Inputjiazhu/Sure", "Inputjiazhu/Cancel", "Inputjiazhu/close",
-                            "Add/Sure"});
+  return ContainsAny(
+      path, {"myturn/qipai", "myturn/kanpai", "myturn/genzhu", "myturn/jiazhu", "myturn/quanxia",
+             "nomyturn/pass", "nomyturn/autopass", "nomyturn/genzhu", "nomyturn/quanxia",
+             "mycontrol/startgame", "Inputjiazhu/Sure", "Inputjiazhu/Cancel", "Inputjiazhu/close",
+             "Add/Sure"});
 }
 
 // The lines of `after` that `before` lacks, each beside the line of its node before.
