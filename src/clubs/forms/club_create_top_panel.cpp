@@ -22,8 +22,8 @@ ClubCreateTopPanel::ClubCreateTopPanel()
     : ClubForm(AddClubTipTopPanel::createTag, SelectPhotoPopup::ClubCreate) {}
 
 void ClubCreateTopPanel::OnCreate() {
-  coinTip = Child<Label>("Coin/Text");
-  curCoin = Child<Label>("Coin/Text (1)");
+  coinTip = node->FindDeep("Coin")->Child<Label>("Text");
+  curCoin = node->FindDeep("Coin")->Child<Label>("Text (1)");
   ClubForm::OnCreate();
   clubNameInput->SetLimit(12);
 }

@@ -18,7 +18,7 @@ ClubEditTopPanel::ClubEditTopPanel()
     : ClubForm(AddClubTipTopPanel::editTag, SelectPhotoPopup::ClubEdit) {}
 
 void ClubEditTopPanel::OnCreate() {
-  jianJieInput = Child<InputField>("jianJie");
+  jianJieInput = node->FindDeep("jianJie")->Get<InputField>();
   ClubForm::OnCreate();
 }
 

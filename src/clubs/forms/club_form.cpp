@@ -20,8 +20,9 @@ constexpr char kTooManyChips[] = "标签达到上限！";
 
 void ClubForm::OnCreate() {
   clubHead = Child<CircleImage>("ClubHead");
-  clubNameInput = Child<InputField>("clubName");
-  clubTipsContent = Child("ClubTips/Scroll View/Viewport/Content");
+  // The rows lie in the sections of the form's column.
+  clubNameInput = node->FindDeep("clubName")->Get<InputField>();
+  clubTipsContent = node->FindDeep("ClubTips")->Child("Scroll View/Viewport/Content");
   addBtn = clubTipsContent->Child<Button>("AddTip/addBtn");
   seaContacts = ClubSeaContactUi::EnsureInputs(node, {"kefuTG", "kefuTelegram", "kefuWX"});
   ClubFormScrollUi::Ensure(node);

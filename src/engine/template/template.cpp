@@ -103,6 +103,10 @@ Ref<Node> InstantiateXml(std::string_view xml, const Ref<Node>& parent) {
   return Create(ParseBlueprint(xml, "text"), parent);
 }
 
+Ref<Node> Build(std::string_view path, const Ref<Node>& parent) {
+  return BuildTree(LoadBlueprint(path), parent);
+}
+
 void CheckTemplate(std::string_view path) {
   BuildTree(LoadBlueprint(path), Stage::Get().SceneLayer())->Destroy();
 }

@@ -10,6 +10,9 @@ Ref<Node> Instantiate(std::string_view path, const Ref<Node>& parent);
 // The same from a text.
 Ref<Node> InstantiateXml(std::string_view xml, const Ref<Node>& parent);
 
+// Builds as Instantiate does but runs no hook, to look at a template as it is written.
+Ref<Node> Build(std::string_view path, const Ref<Node>& parent);
+
 // Throws as Instantiate would, but runs no hook and keeps nothing.
 void CheckTemplate(std::string_view path);
 

@@ -13,6 +13,7 @@ bool Graphic::IsHit(Vec2 point, const Rect& rect) const {
 void Graphic::Configure(const Attributes& attributes) {
   attributes.Read("color", color);
   attributes.Read("hit", takesHits);
+  if (bool on = true; attributes.Read("enabled", on)) SetEnabled(on);
 }
 
 std::optional<float> SpriteGraphic::PreferredSize(Axis axis) {

@@ -21,6 +21,7 @@ class Image : public SpriteGraphic {
   // Held to 0..1.
   void SetFillAmount(float value);
   void SetClockwise(bool value) { Change(clockwise, value); }
+  float Radius() const { return radius; }
   void SetRadius(float value) { Change(radius, value); }
   // Also the thickness of a radial ring.
   void SetBorder(float width, Color color);

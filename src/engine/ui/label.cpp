@@ -77,7 +77,10 @@ void Label::Configure(const Attributes& attributes) {
   attributes.Read("align", style.align);
   attributes.Choose("wide", style.wide, {"wrap", "overflow", "ellipsis", "shrink"});
   attributes.Choose("tall", style.tall, {"overflow", "truncate"});
-  if (Color color; attributes.Read("outline", color)) outline = TextOutline{color};
+  if (Color color; attributes.Read("outline", color)) {
+    outline = TextOutline{color};
+    attributes.Read("outlineWidth", outline->width);
+  }
   ForgetLayout();
 }
 
