@@ -1,6 +1,7 @@
 #include "clubs/share/erweima_share_popup.h"
 
 #include "core/net/net_mngr.h"
+#include "engine/template/theme.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,8 +11,6 @@ namespace quorvel {
 namespace {
 
 // The tiles that stand in for a missing icon.
-constexpr Color FacebookBlue{0.10f, 0.34f, 0.65f, 1};
-constexpr Color LineGreen{0.07f, 0.72f, 0.30f, 1};
 constexpr const char* FacebookIconPath = "img/share_fb";
 constexpr const char* LineIconPath = "img/share_line";
 
@@ -45,8 +44,8 @@ void erweimaSharePopup::BindShare(const Ref<Button>& button, SocialShare::Channe
 void erweimaSharePopup::ShowView(Callback<> onComplete) {
   NetMngr::TrySend("g/QDGetShareConfig");
   BasePopup::ShowView(std::move(onComplete));
-  RestyleShareButton(facebookBtn, "Facebook", FacebookIconPath, FacebookBlue);
-  RestyleShareButton(lineBtn, "LINE", LineIconPath, LineGreen);
+  RestyleShareButton(facebookBtn, "Facebook", FacebookIconPath, ThemeColor("facebookShare"));
+  RestyleShareButton(lineBtn, "LINE", LineIconPath, ThemeColor("lineShare"));
   ApplyShareButtonVisibility();
 }
 

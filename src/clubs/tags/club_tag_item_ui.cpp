@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
@@ -10,7 +11,6 @@ namespace quorvel {
 namespace {
 
 constexpr char kDeleteName[] = "delTagBtn";
-constexpr Color kDeleteBackground{0.45f, 0.12f, 0.10f, 0.92f};
 constexpr float kGridPadding = 6;
 constexpr Vec2 kGridSpacing{14, 12};
 constexpr float kLeastChipWidth = 150;
@@ -49,7 +49,7 @@ void EnsureAddTipLast(const Ref<Node>& content) {
 
 Ref<Node> CreateDeleteButtonRoot(const Ref<Node>& chip) {
   Ref<Node> root = Build(chip, kDeleteName).node;
-  const Ref<Button> button = Build(root, "Button").AsButton(kDeleteBackground, 14);
+  const Ref<Button> button = Build(root, "Button").AsButton(ThemeColor("tagDelete"), 14);
   // The disc alone is too small for a finger.
   Build(button->node, "Reach").Stretch({-24, -4, -4, -24}).AsImage(kClear);
   return root;

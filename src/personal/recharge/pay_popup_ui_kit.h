@@ -1,24 +1,24 @@
 #pragma once
 
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 
 namespace quorvel {
 
 // The palette and the builders of the recharge popup. Positions are from the parent's centre.
 struct PayPopupUiKit {
-  // The theme's text, dim, faint, gold, ink, card and raised.
-  static constexpr Color ColorTitle{0.949f, 0.929f, 0.878f};
-  static constexpr Color ColorBody = ColorTitle;
-  static constexpr Color ColorLabel{0.788f, 0.659f, 0.380f};
-  static constexpr Color ColorMuted{0.596f, 0.639f, 0.612f};
-  static constexpr Color ColorInputText = ColorTitle;
-  static constexpr Color ColorInputPlaceholder{0.4f, 0.447f, 0.42f};
-  static constexpr Color ColorInputBg{0.098f, 0.137f, 0.122f};
-  static constexpr Color ColorInputBorder{0.165f, 0.216f, 0.192f};
-  static constexpr Color ColorBtn = ColorLabel;
-  static constexpr Color ColorBtnText{0.122f, 0.102f, 0.078f};
-  static constexpr Color ColorPanelBg{0.122f, 0.165f, 0.149f};
-  static constexpr Color ColorMask{0, 0, 0, 0.62f};
+  static inline const Color ColorTitle = ThemeColor("text");
+  static inline const Color ColorBody = ColorTitle;
+  static inline const Color ColorLabel = ThemeColor("gold");
+  static inline const Color ColorMuted = ThemeColor("dim");
+  static inline const Color ColorInputText = ColorTitle;
+  static inline const Color ColorInputPlaceholder = ThemeColor("faint");
+  static inline const Color ColorInputBg = ThemeColor("card");
+  static inline const Color ColorInputBorder = ThemeColor("line");
+  static inline const Color ColorBtn = ColorLabel;
+  static inline const Color ColorBtnText = ThemeColor("ink");
+  static inline const Color ColorPanelBg = ThemeColor("raised");
+  static inline const Color ColorMask = ThemeColor("payMask");
   static constexpr int kButtonFontSize = 24;
 
   // One line, which shrinks to its box.

@@ -14,12 +14,12 @@ namespace {
 using Kit = PayPopupUiKit;
 
 constexpr Vec2 kQrPlace{0, -44};
-constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
 
 }  // namespace
 
 void RechargePayPopup::BuildQr() {
-  const Ref<Button> qr = Build(manualPane, "Qr").Centered(kQrPlace, {120, 120}).AsButton(kEmptyQr);
+  const Ref<Button> qr =
+      Build(manualPane, "Qr").Centered(kQrPlace, {120, 120}).AsButton(ThemeColor("emptyQr"));
   qr->onClick.Connect(this, &RechargePayPopup::OnQrClicked);
   qrImage = qr->node->Get<Image>();
   qrImage->SetKeepsAspect(true);
@@ -41,7 +41,7 @@ void RechargePayPopup::LoadQr(const std::string& url) {
   // Also when there is nothing to load: another channel's code must not turn up late.
   qrLoad.Stop();
   qrImage->SetSprite({});
-  qrImage->SetColor(kEmptyQr);
+  qrImage->SetColor(ThemeColor("emptyQr"));
   qrImage->SetActive(!url.empty());
   qrHint->SetActive(url.empty());
   if (url.empty()) return;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/platform.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "table_features/insurance/insurance_panel.h"
@@ -25,9 +26,6 @@ constexpr Step kSteps[] = {
 };
 constexpr int kStepCount = std::size(kSteps);
 
-constexpr Color kShade{0, 0, 0, 0.55f};
-constexpr Color kHighlight{1, 0.84f, 0.35f, 0.22f};
-constexpr Color kCard{0.122f, 0.165f, 0.149f, 0.98f};  // the theme's raised
 constexpr float kRadius = 14;
 constexpr float kHighlightMargin = 16;
 constexpr Vec2 kLeastHighlight{80, 48};
@@ -66,16 +64,19 @@ void InsuranceGuideUi::Show(const Ref<InsurancePanel>& host, bool forceReplay) {
 }
 
 void InsuranceGuideUi::Build() {
-  Place(node).Stretch().AsImage(kShade);
+  Place(node).Stretch().AsImage(ThemeColor("guideShade"));
 
-  const Ref<Image> glow =
-      quorvel::Build(node, "Highlight").Centered({}, kLeastHighlight).AsImage(kHighlight, kRadius);
-  glow->SetBorder(3, kHighlight.WithAlpha(0.95f));
+  const Ref<Image> glow = quorvel::Build(node, "Highlight")
+                              .Centered({}, kLeastHighlight)
+                              .AsImage(ThemeColor("guideHighlight"), kRadius);
+  glow->SetBorder(3, ThemeColor("guideHighlightEdge"));
   glow->SetTakesHits(false);
   highlight = glow->node;
 
-  const Ref<Node> box =
-      quorvel::Build(node, "Card").At({0.5f, 0}, {0, 36}, {672, 290}).AsImage(kCard, kRadius)->node;
+  const Ref<Node> box = quorvel::Build(node, "Card")
+                            .At({0.5f, 0}, {0, 36}, {672, 290})
+                            .AsImage(ThemeColor("guideCard"), kRadius)
+                            ->node;
   box->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.6f));
   titleText = MakeText(box, "Title", 30, 26);
   titleText->SetColor(UiTextCompat::DialogSureBg);

@@ -1,6 +1,7 @@
 #include "table_features/review/hand_pai_pu_entry_ui.h"
 
 #include "core/shell/input/touch_move.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kBarName[] = "HandPaiPuEntry";
 constexpr double kShownSeconds = 10;
-constexpr Color kGround{0.122f, 0.165f, 0.149f, 0.96f};  // the theme's raised
 constexpr float kRadius = 14;
 
 // `right` is the distance of its right end from the bar's right edge.
@@ -50,7 +50,7 @@ void HandPaiPuEntryUi::Hide(const Ref<Node>& parent) {
 }
 
 void HandPaiPuEntryUi::Build(std::string_view tip) {
-  Place(node).At({0.5f, 0}, {0, 28}, {672, 120}).AsImage(kGround, kRadius);
+  Place(node).At({0.5f, 0}, {0, 28}, {672, 120}).AsImage(ThemeColor("reviewEntryBar"), kRadius);
   node->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.35f));
   quorvel::Build(node, "Tip")
       .Stretch({28, 8, 380, 8})
