@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/stage.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ Sprite StaticFunction::SetPai(std::string_view index) {
 }
 
 Color StaticFunction::GetColor(int score) {
-  return score > 0 ? Color::Rgb(255, 99, 99) : Color::Rgb(32, 197, 48);
+  return ThemeColor(score > 0 ? "scoreWon" : "scoreLost");
 }
 
 void StaticFunction::OnCreate() {

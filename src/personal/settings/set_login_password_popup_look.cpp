@@ -79,7 +79,7 @@ void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
   if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
   pwdInput = AddField(panel, "New", at.passwordY, "请输入新密码(6~32位)");
   confirmInput = AddField(panel, "Repeat", at.confirmY, form.confirmPlaceholder);
-  tip = AddLabel(panel, "Tip", at.tipY, "", 24, {1, 0.45f, 0.4f});
+  tip = AddLabel(panel, "Tip", at.tipY, "", 24, ThemeColor("passwordTip"));
   AddButton(panel, "Cancel", {-139, at.buttonsY}, "取消", ThemeColor("text"), ThemeColor("slate"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::Close);
   AddButton(panel, "Ok", {139, at.buttonsY}, "确定", ThemeColor("ink"), ThemeColor("gold"))

@@ -2,6 +2,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "uikit/widgets/card_row.h"
 
 namespace quorvel {
@@ -31,7 +32,7 @@ std::optional<std::string> ActionText(const Reply& action) {
 }
 
 Color ResultColor(std::string_view score) {
-  return ParseInt64(score).value_or(0) > 0 ? Color{1, 0, 0} : Color{0, 1, 0};
+  return ThemeColor(ParseInt64(score).value_or(0) > 0 ? "reviewWon" : "reviewLost");
 }
 
 }  // namespace quorvel

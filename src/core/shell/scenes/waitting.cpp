@@ -6,6 +6,7 @@
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
 #include "core/shell/static_function.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -84,7 +85,7 @@ void Waitting::EnsureBackHallButton() {
   if (!Find("BackHall")) {
     Build(node, "BackHall")
         .At({0.5f, 0}, {0, 90}, {280, 64})
-        .AsButton("返回大厅", 28, kWhite, {0.72f, 0.52f, 0.18f}, 32);
+        .AsButton("返回大厅", 28, kWhite, ThemeColor("backHallButton"), 32);
   }
   backHallBtn = Child("BackHall");
   if (const Ref<Button> button = backHallBtn->Get<Button>()) {
