@@ -14,6 +14,13 @@ namespace {
 constexpr const char* FacebookIconPath = "img/share_fb";
 constexpr const char* LineIconPath = "img/share_line";
 
+// A caption made for a button without one lies below it, and wider on either side.
+struct Caption {
+  static constexpr int kLeastFontSize = 30;
+  static constexpr Vec2 kOffsetMin{-20, -52};
+  static constexpr Vec2 kOffsetMax{20, -8};
+};
+
 }  // namespace
 
 QUORVEL_COMPONENT(erweimaSharePopup);
@@ -95,16 +102,15 @@ void erweimaSharePopup::ApplyLabel(const Ref<Button>& button, std::string_view l
   text->SetWide(WideText::Overflow);
   text->SetTall(TallText::Overflow);
   text->SetTakesHits(false);
-  UiTextCompat::EnsureVisibleLabel(text, 30);
+  UiTextCompat::EnsureVisibleLabel(text, Caption::kLeastFontSize);
   text->SetColor(kWhite);
 }
 
-// Below the button, and 20 units wider on either side.
 Ref<Label> erweimaSharePopup::CreateLabelUnderIcon(const Ref<Button>& button) {
   const Ref<Node> under = button->node->AddChild("ShareLabel");
   under->SetAnchors({0, 0}, {1, 0});
   under->SetPivot({0.5f, 1});
-  under->SetOffsets({-20, -52}, {20, -8});
+  under->SetOffsets(Caption::kOffsetMin, Caption::kOffsetMax);
   return under->Add<Label>();
 }
 
