@@ -58,7 +58,8 @@ void Define(Named<Value>& values, const XmlElement& entry,
   if (!name || !text) entry.place.Fail("needs a name and a value");
   const std::optional<Value> value = parse(text->value);
   if (!value) entry.place.Fail("bad value \"" + text->value + "\"");
-  values[name->value] = *value;
+  // A repeated name would otherwise override the first one unseen.
+  if (!values.emplace(name->value, *value).second) entry.place.Fail("repeats " + name->value);
 }
 
 Theme ReadTheme() {

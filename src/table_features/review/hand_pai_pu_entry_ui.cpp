@@ -67,7 +67,7 @@ void HandPaiPuEntryUi::Hide(const Ref<Node>& parent) {
 void HandPaiPuEntryUi::Build(std::string_view tip) {
   Place(node)
       .At({0.5f, 0}, {0, Bar::kLift}, Bar::kSize)
-      .AsImage(ThemeColor("reviewEntryBar"), Bar::kRadius);
+      .AsImage(ThemeColor("handOverBar"), Bar::kRadius);
   node->Get<Image>()->SetBorder(Bar::kBorder,
                                 UiTextCompat::DialogSureBg.WithAlpha(Bar::kBorderAlpha));
   quorvel::Build(node, "Tip")
