@@ -11,10 +11,10 @@ namespace quorvel {
 // The editable tag chip of the club forms, a toggle with a delete button, and the chips' grid.
 class ClubTagItemUi {
  public:
-  static inline const Color TagLabelColor = ThemeColor("onWarmLabel");
-  static inline const Color TagBgOnColor = ThemeColor("tagOn");
-  static inline const Color TagBgOffColor = ThemeColor("tagOff");
-  static inline const Color TagLabelOffColor = ThemeColor("tagOffLabel");
+  static constexpr NamedColor TagLabelColor{"onWarmLabel"};
+  static constexpr NamedColor TagBgOnColor{"tagOn"};
+  static constexpr NamedColor TagBgOffColor{"tagOff"};
+  static constexpr NamedColor TagLabelOffColor{"tagOffLabel"};
 
   // Shows `chip`, switched on, just before the add chip. `onDelete` does the removing itself.
   static void Setup(const Ref<Node>& content, const Ref<Node>& chip, std::string_view tagText,

@@ -78,18 +78,18 @@ struct PayPopupLayout {
 
 // The palette and the builders of the recharge popup. Positions are from the parent's centre.
 struct PayPopupUiKit {
-  static inline const Color ColorTitle = ThemeColor("text");
-  static inline const Color ColorBody = ColorTitle;
-  static inline const Color ColorLabel = ThemeColor("gold");
-  static inline const Color ColorMuted = ThemeColor("dim");
-  static inline const Color ColorInputText = ColorTitle;
-  static inline const Color ColorInputPlaceholder = ThemeColor("faint");
-  static inline const Color ColorInputBg = ThemeColor("card");
-  static inline const Color ColorInputBorder = ThemeColor("line");
-  static inline const Color ColorBtn = ColorLabel;
-  static inline const Color ColorBtnText = ThemeColor("ink");
-  static inline const Color ColorPanelBg = ThemeColor("raised");
-  static inline const Color ColorMask = ThemeColor("payMask");
+  static constexpr NamedColor ColorTitle{"text"};
+  static constexpr NamedColor ColorBody = ColorTitle;
+  static constexpr NamedColor ColorLabel{"gold"};
+  static constexpr NamedColor ColorMuted{"dim"};
+  static constexpr NamedColor ColorInputText = ColorTitle;
+  static constexpr NamedColor ColorInputPlaceholder{"faint"};
+  static constexpr NamedColor ColorInputBg{"card"};
+  static constexpr NamedColor ColorInputBorder{"line"};
+  static constexpr NamedColor ColorBtn = ColorLabel;
+  static constexpr NamedColor ColorBtnText{"ink"};
+  static constexpr NamedColor ColorPanelBg{"raised"};
+  static constexpr NamedColor ColorMask{"payMask"};
   static constexpr int kButtonFontSize = 24;
 
   // One line, which shrinks to its box.

@@ -19,18 +19,18 @@ class Label;
 class UiTextCompat {
  public:
   // Paixing is the type of a hand, such as two pairs.
-  static inline const Color PaixingBannerBg = ThemeColor("paixingBanner");
-  static inline const Color PaixingBannerText = ThemeColor("paixingBannerText");
-  static inline const Color FeltLabel = ThemeColor("feltLabel");
-  static inline const Color TablePassIdle = ThemeColor("tablePassIdle");
-  static inline const Color TableAutoIdle = ThemeColor("tableAutoIdle");
-  static inline const Color TableLabel = ThemeColor("tableLabel");
-  static inline const Color DialogSureBg = ThemeColor("dialogSure");
-  static inline const Color DialogSureLabel = ThemeColor("dialogSureLabel");
-  static inline const Color KeypadSureBg = ThemeColor("keypadSure");
-  static inline const Color KeypadSureLabel = ThemeColor("keypadSureLabel");
-  static inline const Color DialogCancelBg = ThemeColor("dialogCancel");
-  static inline const Color DialogCancelLabel = ThemeColor("white");
+  static constexpr NamedColor PaixingBannerBg{"paixingBanner"};
+  static constexpr NamedColor PaixingBannerText{"paixingBannerText"};
+  static constexpr NamedColor FeltLabel{"feltLabel"};
+  static constexpr NamedColor TablePassIdle{"tablePassIdle"};
+  static constexpr NamedColor TableAutoIdle{"tableAutoIdle"};
+  static constexpr NamedColor TableLabel{"tableLabel"};
+  static constexpr NamedColor DialogSureBg{"dialogSure"};
+  static constexpr NamedColor DialogSureLabel{"dialogSureLabel"};
+  static constexpr NamedColor KeypadSureBg{"keypadSure"};
+  static constexpr NamedColor KeypadSureLabel{"keypadSureLabel"};
+  static constexpr NamedColor DialogCancelBg{"dialogCancel"};
+  static constexpr NamedColor DialogCancelLabel{"white"};
 
   // Repairs the labels, buttons, inputs and scroll views of a subtree, hidden ones too. Without
   // `force` a root is repaired only once.
