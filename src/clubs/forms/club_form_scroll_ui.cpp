@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
@@ -33,7 +34,6 @@ constexpr float kTopStart = 8;
 constexpr float kTitleBand = 42;
 constexpr float kBodyInset = 40;
 constexpr float kLeastBody = 64;
-constexpr Color kTitleColor{0.788f, 0.659f, 0.380f};  // the theme's gold
 
 std::string SectionName(std::string_view row) { return "Sec_" + std::string(row); }
 
@@ -56,7 +56,7 @@ Ref<Node> CreateSection(const Ref<Node>& content, const SectionDef& definition) 
   const Ref<Node> section = Build(content, SectionName(definition.nodeName)).node;
   Build(section, "Title")
       .AcrossTop(0, TitleH, 4)
-      .AsLabel(definition.title, 24, kTitleColor, Align::Left);
+      .AsLabel(definition.title, 24, ThemeColor("gold"), Align::Left);
   return Build(section, "Body").Stretch({.top = kBodyInset}).node;
 }
 

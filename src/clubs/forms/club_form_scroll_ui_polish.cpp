@@ -5,6 +5,7 @@
 #include "clubs/forms/club_form_scroll_ui.h"
 #include "clubs/tags/club_tag_item_ui.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 
@@ -12,7 +13,6 @@ namespace quorvel {
 namespace {
 
 constexpr char kHeadTip[] = "点击头像更改俱乐部头像";
-constexpr Color kHeadTipColor{0.85f, 0.85f, 0.85f};
 
 constexpr std::pair<const char*, const char*> kPlaceholders[] = {
     {"kefuTelegram", ClubSeaContactUi::kTelegramHint},
@@ -53,7 +53,7 @@ void EnsureHeadTip(const Ref<Node>& panel) {
   const float belowHead = head->Position().y - head->Height() * head->Pivot().y - 8;
   Build(panel, "HeadTip")
       .At({0.5f, 1}, {0, belowHead}, {560, 30})
-      .AsLabel(kHeadTip, 22, kHeadTipColor);
+      .AsLabel(kHeadTip, 22, ThemeColor("formHeadTip"));
 }
 
 void HideDuplicateBodyLabels(const Ref<Node>& body, std::string_view title) {

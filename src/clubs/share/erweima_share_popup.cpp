@@ -1,6 +1,7 @@
 #include "clubs/share/erweima_share_popup.h"
 
 #include "core/net/net_mngr.h"
+#include "engine/template/theme.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,10 +11,15 @@ namespace quorvel {
 namespace {
 
 // The tiles that stand in for a missing icon.
-constexpr Color FacebookBlue{0.10f, 0.34f, 0.65f, 1};
-constexpr Color LineGreen{0.07f, 0.72f, 0.30f, 1};
 constexpr const char* FacebookIconPath = "img/share_fb";
 constexpr const char* LineIconPath = "img/share_line";
+
+// A caption made for a button without one lies below it, and wider on either side.
+struct Caption {
+  static constexpr int kLeastFontSize = 30;
+  static constexpr Vec2 kOffsetMin{-20, -52};
+  static constexpr Vec2 kOffsetMax{20, -8};
+};
 
 }  // namespace
 
@@ -45,8 +51,8 @@ void erweimaSharePopup::BindShare(const Ref<Button>& button, SocialShare::Channe
 void erweimaSharePopup::ShowView(Callback<> onComplete) {
   NetMngr::TrySend("g/QDGetShareConfig");
   BasePopup::ShowView(std::move(onComplete));
-  RestyleShareButton(facebookBtn, "Facebook", FacebookIconPath, FacebookBlue);
-  RestyleShareButton(lineBtn, "LINE", LineIconPath, LineGreen);
+  RestyleShareButton(facebookBtn, "Facebook", FacebookIconPath, ThemeColor("facebookShare"));
+  RestyleShareButton(lineBtn, "LINE", LineIconPath, ThemeColor("lineShare"));
   ApplyShareButtonVisibility();
 }
 
@@ -96,16 +102,15 @@ void erweimaSharePopup::ApplyLabel(const Ref<Button>& button, std::string_view l
   text->SetWide(WideText::Overflow);
   text->SetTall(TallText::Overflow);
   text->SetTakesHits(false);
-  UiTextCompat::EnsureVisibleLabel(text, 30);
+  UiTextCompat::EnsureVisibleLabel(text, Caption::kLeastFontSize);
   text->SetColor(kWhite);
 }
 
-// Below the button, and 20 units wider on either side.
 Ref<Label> erweimaSharePopup::CreateLabelUnderIcon(const Ref<Button>& button) {
   const Ref<Node> under = button->node->AddChild("ShareLabel");
   under->SetAnchors({0, 0}, {1, 0});
   under->SetPivot({0.5f, 1});
-  under->SetOffsets({-20, -52}, {20, -8});
+  under->SetOffsets(Caption::kOffsetMin, Caption::kOffsetMax);
   return under->Add<Label>();
 }
 

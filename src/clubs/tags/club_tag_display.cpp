@@ -16,7 +16,20 @@ namespace {
 
 using Slots = std::array<Ref<Node>, ClubTagDisplay::MaxCount>;
 
-constexpr float kSlotGap = 8;
+// How the tag slots share their row. An authored step shorter than `kLeastAuthoredStep` counts as
+// none, and a parent narrower than `kLeastParentWidth` as not yet laid out.
+struct Row {
+  static constexpr float kSlotGap = 8;
+  static constexpr float kLeastAuthoredStep = 20;
+  static constexpr float kLeastParentWidth = 10;
+  static constexpr float kFallbackWidth = 672;
+  static constexpr float kLeastSlotWidth = 72;
+  static constexpr float kLeastSlotHeight = 28;
+  static constexpr float kLineGap = 6;
+  // Of a slot's width: how much of the last one may stick out, and the step below which they wrap.
+  static constexpr float kOverhang = 0.35f;
+  static constexpr float kLeastStep = 0.65f;
+};
 
 bool LooksLikeOverflowSuffix(std::string_view tag) {
   const size_t plus = tag.rfind('+');
@@ -80,26 +93,31 @@ void SetSlot(const Ref<Node>& slot, const std::vector<std::string>& tags, size_t
 float SlotStep(const Slots& slots, size_t count, float width) {
   const float left = slots[0]->Position().x;
   const float authored = slots[1] ? slots[1]->Position().x - left : 0;
-  const float step = std::abs(authored) > 20 ? authored : width + kSlotGap;
+  const float step =
+      std::abs(authored) > Row::kLeastAuthoredStep ? authored : width + Row::kSlotGap;
   const float parentWidth = slots[0]->Parent()->Width();
-  const float room = (parentWidth < 10 ? 672 : parentWidth - kSlotGap) - left;
+  const float room =
+      (parentWidth < Row::kLeastParentWidth ? Row::kFallbackWidth : parentWidth - Row::kSlotGap) -
+      left;
   const auto steps = static_cast<float>(count - 1);
-  return count > 1 && step * steps + 0.35f * width > room && room > width ? room / steps : step;
+  const bool crowded = step * steps + Row::kOverhang * width > room;
+  return count > 1 && crowded && room > width ? room / steps : step;
 }
 
 void LayoutSlots(const Slots& slots, size_t count) {
   if (count == 0 || !slots[0] || !slots[0]->Parent()) return;
   const Vec2 origin = slots[0]->Position();
-  const float width = std::max(slots[0]->Width(), 72.f);
+  const float width = std::max(slots[0]->Width(), Row::kLeastSlotWidth);
   float step = SlotStep(slots, count, width);
-  const bool wraps = count == slots.size() && step < 0.65f * width;
-  if (wraps) step = width + kSlotGap;
+  const bool wraps = count == slots.size() && step < Row::kLeastStep * width;
+  if (wraps) step = width + Row::kSlotGap;
 
   for (size_t i = 0; i < count; ++i) {
     if (slots[i]) slots[i]->SetPosition(origin + Vec2{step * static_cast<float>(i), 0});
   }
   if (wraps && slots[3]) {
-    slots[3]->SetPosition(origin - Vec2{0, std::max(slots[0]->Height(), 28.f) + 6});
+    const float lineStep = std::max(slots[0]->Height(), Row::kLeastSlotHeight) + Row::kLineGap;
+    slots[3]->SetPosition(origin - Vec2{0, lineStep});
   }
   const Ref<ScrollView> view = slots[0]->GetInParents<ScrollView>();
   if (view && view->Content() == slots[0]->Parent()) view->SetAxis(wraps ? kY : kX);

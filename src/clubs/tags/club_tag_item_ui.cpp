@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
@@ -10,22 +11,38 @@ namespace quorvel {
 namespace {
 
 constexpr char kDeleteName[] = "delTagBtn";
-constexpr Color kDeleteBackground{0.45f, 0.12f, 0.10f, 0.92f};
-constexpr float kGridPadding = 6;
-constexpr Vec2 kGridSpacing{14, 12};
-constexpr float kLeastChipWidth = 150;
-constexpr float kMostChipWidth = 340;
-constexpr float kChipHeight = 56;
+
+// The measures of the chips, their delete buttons and their grid.
+struct Chip {
+  static constexpr int kFontSize = 24;
+  static constexpr int kLeastFontSize = 22;
+  // A label across the whole chip keeps clear of the delete button.
+  static constexpr Vec2 kLabelOffsetMin{10, 4};
+  static constexpr Vec2 kLabelOffsetMax{-30, -4};
+  static constexpr float kDeleteRadius = 14;
+  static constexpr Vec2 kDeletePlace{-14, 0};
+  static constexpr Vec2 kDeleteSize{28, 28};
+  static constexpr Insets kDeleteReach{-24, -4, -4, -24};
+  static constexpr int kCrossFontSize = 24;
+  static constexpr float kGridPadding = 6;
+  static constexpr Vec2 kGridSpacing{14, 12};
+  static constexpr float kLeastGridWidth = 40;
+  static constexpr float kFallbackGridWidth = 640;
+  static constexpr float kLeastWidth = 150;
+  static constexpr float kMostWidth = 340;
+  static constexpr float kHeight = 56;
+};
 
 void ApplyReadableTagLabel(const Ref<Label>& label, bool selected) {
   UiTextCompat::FixTextGhosting(label);
-  label->SetFontSize(label->FontSize() <= 0 ? 24 : std::max(label->FontSize(), 22));
+  label->SetFontSize(label->FontSize() <= 0 ? Chip::kFontSize
+                                            : std::max(label->FontSize(), Chip::kLeastFontSize));
   label->SetAlign(Align::Center);
   label->AllowOverflow();
   label->SetTakesHits(false);
   label->SetColor(selected ? ClubTagItemUi::TagLabelColor : ClubTagItemUi::TagLabelOffColor);
   if (label->node->AnchorMin().x < 0.01f && label->node->AnchorMax().x > 0.99f) {
-    label->node->SetOffsets({10, 4}, {-30, -4});  // clear of the delete button
+    label->node->SetOffsets(Chip::kLabelOffsetMin, Chip::kLabelOffsetMax);
   }
 }
 
@@ -49,14 +66,17 @@ void EnsureAddTipLast(const Ref<Node>& content) {
 
 Ref<Node> CreateDeleteButtonRoot(const Ref<Node>& chip) {
   Ref<Node> root = Build(chip, kDeleteName).node;
-  const Ref<Button> button = Build(root, "Button").AsButton(kDeleteBackground, 14);
+  const Ref<Button> button =
+      Build(root, "Button").AsButton(ThemeColor("tagDelete"), Chip::kDeleteRadius);
   // The disc alone is too small for a finger.
-  Build(button->node, "Reach").Stretch({-24, -4, -4, -24}).AsImage(kClear);
+  Build(button->node, "Reach").Stretch(Chip::kDeleteReach).AsImage(kClear);
   return root;
 }
 
 // Held inside the chip's rounded end, clear of its corners.
-void NormalizeDeleteRect(const Ref<Node>& root) { Place(root).At({1, 0.5f}, {-14, 0}, {28, 28}); }
+void NormalizeDeleteRect(const Ref<Node>& root) {
+  Place(root).At({1, 0.5f}, Chip::kDeletePlace, Chip::kDeleteSize);
+}
 
 Ref<Button> EnsureDeleteButton(const Ref<Node>& chip) {
   Ref<Node> root = chip->Find(kDeleteName);
@@ -66,17 +86,17 @@ Ref<Button> EnsureDeleteButton(const Ref<Node>& chip) {
   Ref<Button> button = holder->GetOrAdd<Button>();
   const Ref<Label> cross = UiTextCompat::FindOrCreateButtonLabel(button);
   cross->SetText("×");
-  cross->SetFontSize(24);
-  UiTextCompat::EnsureVisibleLabel(cross, 24);
+  cross->SetFontSize(Chip::kCrossFontSize);
+  UiTextCompat::EnsureVisibleLabel(cross, Chip::kCrossFontSize);
   if (const Ref<Graphic> graphic = button->TargetGraphic()) graphic->SetTakesHits(true);
   return button;
 }
 
 float GridWidth(const Ref<Node>& content) {
   for (const Ref<Node>& box : {content, content->Parent()}) {
-    if (box && box->Width() >= 40) return box->Width();
+    if (box && box->Width() >= Chip::kLeastGridWidth) return box->Width();
   }
-  return 640;
+  return Chip::kFallbackGridWidth;
 }
 
 }  // namespace
@@ -109,17 +129,17 @@ void ClubTagItemUi::Setup(const Ref<Node>& content, const Ref<Node>& chip, std::
 void ClubTagItemUi::EnsureChipLayout(const Ref<Node>& content) {
   if (!content) return;
   if (const Ref<HorizontalLayout> row = content->Get<HorizontalLayout>()) row->Destroy();
-  const float inner = GridWidth(content) - 2 * kGridPadding;
-  const float half = (inner - kGridSpacing.x) / 2;
-  const bool twoColumns = half >= kLeastChipWidth;
+  const float inner = GridWidth(content) - 2 * Chip::kGridPadding;
+  const float half = (inner - Chip::kGridSpacing.x) / 2;
+  const bool twoColumns = half >= Chip::kLeastWidth;
 
   const Ref<GridLayout> grid = content->GetOrAdd<GridLayout>();
-  grid->SetPadding(Insets::All(kGridPadding));
-  grid->SetSpacing(kGridSpacing);
+  grid->SetPadding(Insets::All(Chip::kGridPadding));
+  grid->SetSpacing(Chip::kGridSpacing);
   grid->SetAlign(Align::TopLeft);
   grid->SetColumns(twoColumns ? 2 : 1);
   grid->SetCellSize(
-      {std::clamp(twoColumns ? half : inner, kLeastChipWidth, kMostChipWidth), kChipHeight});
+      {std::clamp(twoColumns ? half : inner, Chip::kLeastWidth, Chip::kMostWidth), Chip::kHeight});
   RebuildLayout(content);
 }
 

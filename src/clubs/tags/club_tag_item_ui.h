@@ -4,16 +4,17 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
 // The editable tag chip of the club forms, a toggle with a delete button, and the chips' grid.
 class ClubTagItemUi {
  public:
-  static constexpr Color TagLabelColor{0.22f, 0.12f, 0.05f};
-  static constexpr Color TagBgOnColor{0.93f, 0.82f, 0.55f};
-  static constexpr Color TagBgOffColor{0.28f, 0.26f, 0.24f};
-  static constexpr Color TagLabelOffColor{0.82f, 0.78f, 0.72f};
+  static constexpr NamedColor TagLabelColor{"onWarmLabel"};
+  static constexpr NamedColor TagBgOnColor{"tagOn"};
+  static constexpr NamedColor TagBgOffColor{"tagOff"};
+  static constexpr NamedColor TagLabelOffColor{"tagOffLabel"};
 
   // Shows `chip`, switched on, just before the add chip. `onDelete` does the removing itself.
   static void Setup(const Ref<Node>& content, const Ref<Node>& chip, std::string_view tagText,

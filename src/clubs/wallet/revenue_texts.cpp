@@ -4,6 +4,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/platform/local_time.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
@@ -31,9 +32,9 @@ std::string RevenueStatusName(std::string_view status) {
 }
 
 Color RevenueStatusColor(std::string_view status) {
-  if (status == "1") return {0.45f, 0.85f, 0.45f};
-  if (status == "2") return {0.9f, 0.45f, 0.4f};
-  return {0.95f, 0.78f, 0.35f};
+  if (status == "1") return ThemeColor("revenuePaid");
+  if (status == "2") return ThemeColor("revenueFrozen");
+  return ThemeColor("revenuePending");
 }
 
 }  // namespace quorvel

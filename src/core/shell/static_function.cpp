@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/stage.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
@@ -35,8 +36,8 @@ Sprite StaticFunction::SetPai(std::string_view index) {
 }
 
 Color StaticFunction::GetColor(int64_t score, Tone tone) {
-  if (tone == Tone::Pure) return score > 0 ? Color{1, 0, 0} : Color{0, 1, 0};
-  return score > 0 ? Color::Rgb(255, 99, 99) : Color::Rgb(32, 197, 48);
+  if (tone == Tone::Pure) return ThemeColor(score > 0 ? "reviewWon" : "reviewLost");
+  return ThemeColor(score > 0 ? "scoreWon" : "scoreLost");
 }
 
 void StaticFunction::OnCreate() {

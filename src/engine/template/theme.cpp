@@ -1,5 +1,6 @@
 #include "engine/template/theme.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -29,6 +30,26 @@ std::optional<Color> ParseHex(std::string_view text) {
   return Color::Rgb(byte(24), byte(16), byte(8), byte(0));
 }
 
+// A theme colour is hex, or its channels from 0 to 1 where a value must stay exact:
+// "0.72, 0.18, 0.16" or "0, 0, 0, 0.55".
+std::optional<Color> ParseThemeColor(std::string_view text) {
+  if (text.starts_with('#')) return ParseHex(text);
+  float channels[4] = {1, 1, 1, 1};
+  size_t count = 0;
+  for (size_t start = 0; start <= text.size(); ++count) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    std::string_view part = text.substr(start, comma - start);
+    while (part.starts_with(' ')) part.remove_prefix(1);
+    while (part.ends_with(' ')) part.remove_suffix(1);
+    const std::optional<float> channel = ParseFloat(part);
+    if (count == 4 || !channel || *channel < 0 || *channel > 1) return std::nullopt;
+    channels[count] = *channel;
+    start = comma + 1;
+  }
+  if (count < 3) return std::nullopt;
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
 template <class Value>
 void Define(Named<Value>& values, const XmlElement& entry,
             std::optional<Value> (*parse)(std::string_view)) {
@@ -37,7 +58,8 @@ void Define(Named<Value>& values, const XmlElement& entry,
   if (!name || !text) entry.place.Fail("needs a name and a value");
   const std::optional<Value> value = parse(text->value);
   if (!value) entry.place.Fail("bad value \"" + text->value + "\"");
-  values[name->value] = *value;
+  // A repeated name would otherwise override the first one unseen.
+  if (!values.emplace(name->value, *value).second) entry.place.Fail("repeats " + name->value);
 }
 
 Theme ReadTheme() {
@@ -47,7 +69,7 @@ Theme ReadTheme() {
   Theme theme;
   for (const XmlTree& entry : ParseXml(*text, file).children) {
     if (entry.tag == "Color") {
-      Define(theme.colors, entry, ParseHex);
+      Define(theme.colors, entry, ParseThemeColor);
     } else if (entry.tag == "Size") {
       Define(theme.sizes, entry, ParseFloat);
     } else {

@@ -21,10 +21,9 @@ Ref<Label> PayPopupUiKit::AddCenteredText(const Ref<Node>& parent, std::string n
 
 Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
                                      std::string_view caption, Vec2 position, Vec2 size) {
-  constexpr float kRadius = 10;
   return Build(parent, std::move(name))
       .Centered(position, size)
-      .AsButton(caption, kButtonFontSize, ColorBtnText, ColorBtn, kRadius);
+      .AsButton(caption, kButtonFontSize, ColorBtnText, ColorBtn, PayPopupLayout::kButtonRadius);
 }
 
 std::string PayPopupUiKit::ResolveUrl(const std::string& url) {

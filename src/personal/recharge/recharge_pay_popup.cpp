@@ -7,6 +7,7 @@
 #include "core/shell/tools/money_format.h"
 #include "core/shell/tools/system_clipboard.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "hall/hall_manager.h"
 #include "personal/recharge/pay_popup_ui_kit.h"
@@ -16,9 +17,6 @@
 
 namespace quorvel {
 namespace {
-
-constexpr Color kCurrentTab{0.902f, 0.741f, 0.322f};
-constexpr Color kOtherTab{0.596f, 0.639f, 0.612f};
 
 std::string ChannelCaption(const Reply& channel) {
   const std::string name = channel.TextOr("channelName");
@@ -99,8 +97,8 @@ void RechargePayPopup::ShowTab(bool gateway) {
 }
 
 void RechargePayPopup::RefreshTabs() {
-  tabManualLabel->SetColor(onGatewayTab ? kOtherTab : kCurrentTab);
-  tabGatewayLabel->SetColor(onGatewayTab ? kCurrentTab : kOtherTab);
+  tabManualLabel->SetColor(ThemeColor(onGatewayTab ? "dim" : "brightGold"));
+  tabGatewayLabel->SetColor(ThemeColor(onGatewayTab ? "brightGold" : "dim"));
   tabManualLabel->Child("../Mark")->SetActive(!onGatewayTab);
   tabGatewayLabel->Child("../Mark")->SetActive(onGatewayTab);
   titleText->SetText(onGatewayTab ? "在线支付" : "人工特惠");

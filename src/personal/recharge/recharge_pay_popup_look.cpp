@@ -10,27 +10,16 @@ namespace quorvel {
 namespace {
 
 using Kit = PayPopupUiKit;
-
-constexpr float PanelW = 600;
-constexpr float PanelH = 760;
-// As wide as the cards behind it, which also brings its small print to a readable size.
-constexpr float kPanelScale = 1.12f;
-constexpr float LabelW = 130;
-constexpr float ValueW = 270;
-constexpr float RowH = 36;
-constexpr float AccountRowH = 56;
-constexpr float kFirstRowY = 204;
-constexpr float kSwitcherStep = 44;
-constexpr float kRowGap = 8;
-constexpr float kAccountToQr = 84;
-constexpr float kSubmitY = -274;
+using Measure = PayPopupLayout;
 
 // Gives the caption, with the line "Mark" under it.
 Ref<Label> AddTab(const Ref<Node>& bar, std::string name, std::string_view caption, float x) {
-  const Ref<Button> tab = Kit::AddButton(bar, std::move(name), caption, {x, 0}, {200, 40});
+  const Ref<Button> tab = Kit::AddButton(bar, std::move(name), caption, {x, 0}, Measure::kTabSize);
   // Neither the gold caption nor the grey one can be read on a button's own gold.
   tab->node->Get<Image>()->SetColor(kClear);
-  Build(tab->node, "Mark").AcrossBottom(-2, 3, 48).AsImage(ThemeColor("brightGold"), 1.5f);
+  Build(tab->node, "Mark")
+      .AcrossBottom(Measure::kLineBottom, Measure::kMarkHeight, Measure::kMarkInset)
+      .AsImage(ThemeColor("brightGold"), Measure::kMarkRadius);
   return tab->Child<Label>("Text");
 }
 
@@ -48,37 +37,45 @@ void RechargePayPopup::OnCreate() {
 void RechargePayPopup::BuildUi() {
   Place(node).Stretch().AsImage(Kit::ColorMask);
 
-  const Ref<Image> ground =
-      Build(node, "Panel").Centered({}, {PanelW, PanelH}).AsImage(Kit::ColorPanelBg, 24);
-  ground->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.35f));
+  const Ref<Image> ground = Build(node, "Panel")
+                                .Centered({}, {Measure::PanelW, Measure::PanelH})
+                                .AsImage(Kit::ColorPanelBg, Measure::kPanelRadius);
+  ground->SetBorder(Measure::kBorder, ThemeColor("gold").WithAlpha(Measure::kPanelBorderAlpha));
   panel = ground->node;
-  panel->SetScale(kPanelScale);
+  panel->SetScale(Measure::kPanelScale);
   BuildManualPane();
   BuildGatewayPane();
   BuildHeader();
   BuildQr();
-  Kit::AddButton(panel, "CloseBtn", "关闭", {0, -340}, {220, 52});
+  Kit::AddButton(panel, "CloseBtn", "关闭", Measure::kClosePlace, Measure::kCloseSize);
   OnTap("Panel/CloseBtn", &RechargePayPopup::OnCloseClicked);
 }
 
 void RechargePayPopup::BuildHeader() {
-  titleText = Kit::AddCenteredText(panel, "Title", 336, {520, 44}, 34, Kit::ColorTitle);
-  summaryText = Kit::AddCenteredText(panel, "Summary", 294, {540, 28}, 20, Kit::ColorMuted);
-  const Ref<Node> tabBar = Build(panel, "TabBar").Centered({0, 256}, {520, 40}).node;
-  Build(tabBar, "Divider").AcrossBottom(-2, 1.5f).AsImage(ThemeColor("track"));
-  tabManualLabel = AddTab(tabBar, "TabManual", "人工特惠", -130);
-  tabGatewayLabel = AddTab(tabBar, "TabGateway", "在线支付", 130);
+  titleText = Kit::AddCenteredText(panel, "Title", Measure::kTitleY, Measure::kTitleSize,
+                                   Measure::kTitleFontSize, Kit::ColorTitle);
+  summaryText = Kit::AddCenteredText(panel, "Summary", Measure::kSummaryY, Measure::kSummarySize,
+                                     Measure::kSmallFontSize, Kit::ColorMuted);
+  const Ref<Node> tabBar =
+      Build(panel, "TabBar").Centered({0, Measure::kTabBarY}, Measure::kTabBarSize).node;
+  Build(tabBar, "Divider")
+      .AcrossBottom(Measure::kLineBottom, Measure::kDividerHeight)
+      .AsImage(ThemeColor("track"));
+  tabManualLabel = AddTab(tabBar, "TabManual", "人工特惠", -Measure::kTabX);
+  tabGatewayLabel = AddTab(tabBar, "TabGateway", "在线支付", Measure::kTabX);
   OnTap("Panel/TabBar/TabManual", &RechargePayPopup::OnTabManual);
   OnTap("Panel/TabBar/TabGateway", &RechargePayPopup::OnTabGateway);
 }
 
 void RechargePayPopup::BuildManualPane() {
   manualPane = Build(panel, "ManualPane").node;
-  switcher = Build(manualPane, "Switcher").Centered({0, kFirstRowY}, {PanelW, 40}).node;
-  channelSwitchText =
-      Kit::AddCenteredText(switcher, "ChannelSwitch", 0, {360, 28}, 22, Kit::ColorBody);
-  Kit::AddButton(switcher, "Prev", "<", {-240, 0}, {52, 40});
-  Kit::AddButton(switcher, "Next", ">", {240, 0}, {52, 40});
+  switcher = Build(manualPane, "Switcher")
+                 .Centered({0, Measure::kFirstRowY}, {Measure::PanelW, Measure::kSwitcherHeight})
+                 .node;
+  channelSwitchText = Kit::AddCenteredText(switcher, "ChannelSwitch", 0, Measure::kChannelSize,
+                                           Measure::kChannelFontSize, Kit::ColorBody);
+  Kit::AddButton(switcher, "Prev", "<", {-Measure::kArrowX, 0}, Measure::kArrowSize);
+  Kit::AddButton(switcher, "Next", ">", {Measure::kArrowX, 0}, Measure::kArrowSize);
   OnTap("Panel/ManualPane/Switcher/Prev", &RechargePayPopup::OnPrevChannel);
   OnTap("Panel/ManualPane/Switcher/Next", &RechargePayPopup::OnNextChannel);
 
@@ -86,48 +83,56 @@ void RechargePayPopup::BuildManualPane() {
   rowNetwork = AddField("RowNetwork", false);
   rowName = AddField("RowName", false);
   rowAccount = AddField("RowAccount", true);
-  copyBtn = Kit::AddButton(manualPane, "CopyBtn", "复制地址", {228, 0}, {116, 40});
-  copyBtn->Child<Label>("Text")->SetFontSize(20);
+  copyBtn =
+      Kit::AddButton(manualPane, "CopyBtn", "复制地址", {Measure::kCopyX, 0}, Measure::kCopySize);
+  copyBtn->Child<Label>("Text")->SetFontSize(Measure::kSmallFontSize);
   copyBtn->onClick.Connect(this, &RechargePayPopup::OnCopy);
 
-  remarkText = Kit::AddCenteredText(manualPane, "Remark", -148, {520, 44}, 20, Kit::ColorMuted);
+  remarkText = Kit::AddCenteredText(manualPane, "Remark", Measure::kRemarkY, Measure::kRemarkSize,
+                                    Measure::kSmallFontSize, Kit::ColorMuted);
   remarkText->SetWide(WideText::Wrap);
   BuildTxInput();
-  submitBtn =
-      Kit::AddButton(manualPane, "SubmitBtn", "我已转账，申请到账", {0, kSubmitY}, {360, 60});
+  submitBtn = Kit::AddButton(manualPane, "SubmitBtn", "我已转账，申请到账", {0, Measure::kSubmitY},
+                             Measure::kSubmitSize);
   submitBtn->onClick.Connect(this, &RechargePayPopup::OnSubmit);
 }
 
 void RechargePayPopup::BuildTxInput() {
   txInput = Build(manualPane, "TxInput")
-                .Centered({0, -208}, {480, 52})
-                .AsInputField("请输入转账流水号", 24, Kit::ColorInputBg, 10);
+                .Centered({0, Measure::kTxInputY}, Measure::kTxInputSize)
+                .AsInputField("请输入转账流水号", Measure::kTxInputFontSize, Kit::ColorInputBg,
+                              Measure::kTxInputRadius);
   txInput->SetLimit(kLongestReference);
   txInput->TextLabel()->SetColor(Kit::ColorInputText);
   txInput->Placeholder()->SetColor(Kit::ColorInputPlaceholder);
-  txInput->node->Get<Image>()->SetBorder(1.5f, Kit::ColorInputBorder);
+  txInput->node->Get<Image>()->SetBorder(Measure::kBorder, Kit::ColorInputBorder);
 }
 
 void RechargePayPopup::BuildGatewayPane() {
   gatewayPane = Build(panel, "GatewayPane").node;
   gatewayTipText =
-      Kit::AddCenteredText(gatewayPane, "GatewayTip", 130, {500, 172}, 22, Kit::ColorBody);
+      Kit::AddCenteredText(gatewayPane, "GatewayTip", Measure::kGatewayTipY,
+                           Measure::kGatewayTipSize, Measure::kChannelFontSize, Kit::ColorBody);
   gatewayTipText->SetWide(WideText::Wrap);
   gatewayTipText->SetTall(TallText::Truncate);
-  Build(gatewayPane, "Art").Centered({0, -70}, {160, 160}).AsPicture(LoadSprite("img/pay/online"));
-  gatewayPayBtn =
-      Kit::AddButton(gatewayPane, "GatewayPayBtn", "前往支付", {0, kSubmitY}, {300, 60});
+  Build(gatewayPane, "Art")
+      .Centered(Measure::kArtPlace, Measure::kArtSize)
+      .AsPicture(LoadSprite("img/pay/online"));
+  gatewayPayBtn = Kit::AddButton(gatewayPane, "GatewayPayBtn", "前往支付", {0, Measure::kSubmitY},
+                                 Measure::kGatewayPaySize);
   gatewayPayBtn->onClick.Connect(this, &RechargePayPopup::OnSubmit);
 }
 
 RechargePayPopup::FieldRow RechargePayPopup::AddField(std::string name, bool isAccount) {
-  const float height = isAccount ? AccountRowH : RowH;
-  const Ref<Node> root = Build(manualPane, std::move(name)).Centered({}, {540, height}).node;
-  return {
-      root,
-      Kit::AddText(root, "Label", {-195, 0}, {LabelW, height}, 20, Kit::ColorLabel, Align::Right),
-      Kit::AddText(root, "Value", {21, 0}, {ValueW, height}, isAccount ? 18 : 20, Kit::ColorBody,
-                   Align::Left)};
+  const float height = isAccount ? Measure::AccountRowH : Measure::RowH;
+  const Ref<Node> root =
+      Build(manualPane, std::move(name)).Centered({}, {Measure::RowW, height}).node;
+  return {root,
+          Kit::AddText(root, "Label", {Measure::kLabelX, 0}, {Measure::LabelW, height},
+                       Measure::kSmallFontSize, Kit::ColorLabel, Align::Right),
+          Kit::AddText(root, "Value", {Measure::kValueX, 0}, {Measure::ValueW, height},
+                       isAccount ? Measure::kAccountFontSize : Measure::kSmallFontSize,
+                       Kit::ColorBody, Align::Left)};
 }
 
 void RechargePayPopup::SetField(const FieldRow& row, std::string_view label,
@@ -138,7 +143,7 @@ void RechargePayPopup::SetField(const FieldRow& row, std::string_view label,
 
 float RechargePayPopup::PlaceField(const FieldRow& row, float y) {
   row.root->SetY(y);
-  return y - row.root->Height() - kRowGap;
+  return y - row.root->Height() - Measure::kRowGap;
 }
 
 // The repair pass gives captions too big for the buttons.
@@ -150,14 +155,14 @@ void RechargePayPopup::RestyleAfterRepair() {
 void RechargePayPopup::RelayoutManualBody(bool isFiat, bool multiChannel) {
   switcher->SetActive(multiChannel);
   rowName.root->SetActive(isFiat);
-  float y = multiChannel ? kFirstRowY - kSwitcherStep : kFirstRowY;
+  float y = multiChannel ? Measure::kFirstRowY - Measure::kSwitcherStep : Measure::kFirstRowY;
   for (const FieldRow& row : {rowCurrency, rowNetwork, rowName, rowAccount}) {
     if (row.root->IsActiveSelf()) y = PlaceField(row, y);
   }
   const float accountY = rowAccount.root->Position().y;
   copyBtn->node->SetY(accountY);
   // At its lowest the account row has room for one line only, and pushes the QR picture down.
-  qrImage->node->SetY(std::min(qrHint->node->Position().y, accountY - kAccountToQr));
+  qrImage->node->SetY(std::min(qrHint->node->Position().y, accountY - Measure::kAccountToQr));
   rowAccount.value->SetWide(isFiat && multiChannel ? WideText::Shrink : WideText::Wrap);
 }
 

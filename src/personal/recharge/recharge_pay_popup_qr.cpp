@@ -12,22 +12,23 @@ namespace quorvel {
 namespace {
 
 using Kit = PayPopupUiKit;
-
-constexpr Vec2 kQrPlace{0, -44};
-constexpr Color kEmptyQr{0.22f, 0.24f, 0.28f};
+using Measure = PayPopupLayout;
 
 }  // namespace
 
 void RechargePayPopup::BuildQr() {
-  const Ref<Button> qr = Build(manualPane, "Qr").Centered(kQrPlace, {120, 120}).AsButton(kEmptyQr);
+  const Ref<Button> qr = Build(manualPane, "Qr")
+                             .Centered(Measure::kQrPlace, Measure::kQrSize)
+                             .AsButton(ThemeColor("emptyQr"));
   qr->onClick.Connect(this, &RechargePayPopup::OnQrClicked);
   qrImage = qr->node->Get<Image>();
   qrImage->SetKeepsAspect(true);
-  qrHint = Kit::AddCenteredText(manualPane, "QrHint", kQrPlace.y, {480, 26}, 20, Kit::ColorMuted);
+  qrHint = Kit::AddCenteredText(manualPane, "QrHint", Measure::kQrPlace.y, Measure::kQrHintSize,
+                                Measure::kSmallFontSize, Kit::ColorMuted);
   qrHint->SetText("暂无收款码");
   // Rides on the hint, so that it shows and hides with it.
   Build(qrHint->node, "Icon")
-      .Centered({0, 64}, {80, 80})
+      .Centered(Measure::kEmptyIconPlace, Measure::kEmptyIconSize)
       .AsPicture(LoadSprite("icons/empty"), ThemeColor("track"));
 
   qrPreviewOverlay = Instantiate("personal/recharge/qr_preview", node);
@@ -41,7 +42,7 @@ void RechargePayPopup::LoadQr(const std::string& url) {
   // Also when there is nothing to load: another channel's code must not turn up late.
   qrLoad.Stop();
   qrImage->SetSprite({});
-  qrImage->SetColor(kEmptyQr);
+  qrImage->SetColor(ThemeColor("emptyQr"));
   qrImage->SetActive(!url.empty());
   qrHint->SetActive(url.empty());
   if (url.empty()) return;

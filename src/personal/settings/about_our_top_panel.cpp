@@ -12,7 +12,17 @@
 namespace quorvel {
 namespace {
 
-constexpr Vec2 kLinkSize{312, 72};
+// The link buttons, in two columns and two rows from the middle of the page's bottom edge.
+struct Links {
+  static constexpr Vec2 kSize{312, 72};
+  static constexpr float kColumnX = 164;
+  static constexpr float kUpperY = 180;
+  static constexpr float kLowerY = 88;
+  static constexpr int kFontSize = 28;
+  static constexpr float kRadius = 16;
+  static constexpr float kBorder = 1.5f;
+  static constexpr float kBorderAlpha = 0.5f;
+};
 
 }  // namespace
 
@@ -33,22 +43,24 @@ void AboutOurTopPanel::Productize() {
 }
 
 void AboutOurTopPanel::EnsureLinkButtons() {
-  MakeLink("Terms", "使用說明", {-164, 180}, StaticData::TermsUrl());
-  MakeLink("Privacy", "隱私權聲明", {164, 180}, StaticData::PrivacyUrl());
-  MakeLink("Refund", "退款政策", {-164, 88}, StaticData::RefundUrl());
-  MakeLink("Site", "訪問官網", {164, 88}, StaticData::SiteUrl());
+  constexpr float x = Links::kColumnX;
+  MakeLink("Terms", "使用說明", {-x, Links::kUpperY}, StaticData::TermsUrl());
+  MakeLink("Privacy", "隱私權聲明", {x, Links::kUpperY}, StaticData::PrivacyUrl());
+  MakeLink("Refund", "退款政策", {-x, Links::kLowerY}, StaticData::RefundUrl());
+  MakeLink("Site", "訪問官網", {x, Links::kLowerY}, StaticData::SiteUrl());
 }
 
 // `position` is the button's centre, from the middle of the page's bottom edge.
 void AboutOurTopPanel::MakeLink(std::string name, std::string_view caption, Vec2 position,
                                 std::string url) {
-  const Ref<Button> link =
-      Build(node, std::move(name))
-          .At({0.5f, 0}, position, kLinkSize)
-          .AsButton(caption, 28, UiTextCompat::DialogSureBg, ThemeColor("raised"), 16);
+  const Ref<Button> link = Build(node, std::move(name))
+                               .At({0.5f, 0}, position, Links::kSize)
+                               .AsButton(caption, Links::kFontSize, UiTextCompat::DialogSureBg,
+                                         ThemeColor("raised"), Links::kRadius);
   link->node->SetPivot({0.5f, 0.5f});
   // Drawn as links, so that four of them do not outshout the page.
-  link->node->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.5f));
+  link->node->Get<Image>()->SetBorder(Links::kBorder,
+                                      UiTextCompat::DialogSureBg.WithAlpha(Links::kBorderAlpha));
   link->onClick.Connect(this, [url = std::move(url)] { OpenLegalUrl(url); });
 }
 

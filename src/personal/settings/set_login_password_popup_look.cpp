@@ -28,15 +28,32 @@ constexpr Form kSetForm{"设置登录密码",
                         "设置后可用用户ID+密码登录；也可继续用第三方登录",
                         "请再次输入密码",
                         {500, 194, 142, 62, -18, -76, -164}};
-constexpr float kOldPasswordY = 114;
-constexpr float kPanelWidth = 600;
-constexpr float kFieldWidth = 520;
-constexpr float kRadius = 16;
+// What both dialogs share.
+struct Popup {
+  static constexpr float kOldPasswordY = 114;
+  static constexpr float kPanelWidth = 600;
+  static constexpr float kBorder = 1.5f;
+  static constexpr float kBorderAlpha = 0.6f;
+  static constexpr float kLabelInset = 60;
+  static constexpr float kLabelHeight = 48;
+  static constexpr int kHintFontSize = 22;
+  static constexpr int kTipFontSize = 24;
+  static constexpr Vec2 kFieldSize{520, 68};
+  static constexpr int kFieldFontSize = 28;
+  static constexpr int kPlaceholderFontSize = 26;
+  static constexpr Insets kFieldText{24, 4, 24, 4};
+  static constexpr float kRadius = 16;
+  static constexpr Vec2 kButtonSize{250, 88};
+  static constexpr int kButtonFontSize = 32;
+  static constexpr float kButtonX = 139;
+};
 
 Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const char* text, int size,
                     Color color) {
   Ref<Label> label =
-      Build(panel, name).Centered({0, y}, {kPanelWidth - 60, 48}).AsLabel(text, size, color);
+      Build(panel, name)
+          .Centered({0, y}, {Popup::kPanelWidth - Popup::kLabelInset, Popup::kLabelHeight})
+          .AsLabel(text, size, color);
   label->SetWide(WideText::Wrap);
   return label;
 }
@@ -44,13 +61,14 @@ Ref<Label> AddLabel(const Ref<Node>& panel, const char* name, float y, const cha
 // Drawn like the text inputs of the screens behind it.
 Ref<InputField> AddField(const Ref<Node>& panel, const char* name, float y,
                          const char* placeholder) {
-  Ref<InputField> field = Build(panel, name)
-                              .Centered({0, y}, {kFieldWidth, 68})
-                              .AsInputField(placeholder, 28, ThemeColor("card"), kRadius);
+  Ref<InputField> field =
+      Build(panel, name)
+          .Centered({0, y}, Popup::kFieldSize)
+          .AsInputField(placeholder, Popup::kFieldFontSize, ThemeColor("card"), Popup::kRadius);
   field->SetMasked(true);
-  field->node->Get<Image>()->SetBorder(1.5f, ThemeColor("line"));
-  field->Placeholder()->SetFontSize(26);
-  for (const Ref<Node>& label : field->node->Children()) label->Stretch({24, 4, 24, 4});
+  field->node->Get<Image>()->SetBorder(Popup::kBorder, ThemeColor("line"));
+  field->Placeholder()->SetFontSize(Popup::kPlaceholderFontSize);
+  for (const Ref<Node>& label : field->node->Children()) label->Stretch(Popup::kFieldText);
   return field;
 }
 
@@ -58,8 +76,8 @@ Ref<InputField> AddField(const Ref<Node>& panel, const char* name, float y,
 Ref<Button> AddButton(const Ref<Node>& panel, const char* name, Vec2 position, const char* caption,
                       Color captionColor, Color color) {
   return Build(panel, name)
-      .Centered(position, {250, 88})
-      .AsButton(caption, 32, captionColor, color, kRadius);
+      .Centered(position, Popup::kButtonSize)
+      .AsButton(caption, Popup::kButtonFontSize, captionColor, color, Popup::kRadius);
 }
 
 }  // namespace
@@ -67,22 +85,24 @@ Ref<Button> AddButton(const Ref<Node>& panel, const char* name, Vec2 position, c
 void SetLoginPasswordPopup::BuildUi(const Ref<Node>& canvas) {
   const Form& form = changeMode ? kChangeForm : kSetForm;
   const Heights& at = form.heights;
-  root = Build(canvas, "SetLoginPassword").AsImage(kBlack.WithAlpha(0.65f))->node;
+  root = Build(canvas, "SetLoginPassword").AsImage(ThemeColor("passwordShade"))->node;
   const Ref<Node> panel = Build(root, "Panel")
-                              .Centered({}, {kPanelWidth, at.panelHeight})
+                              .Centered({}, {Popup::kPanelWidth, at.panelHeight})
                               .AsImage(ThemeColor("raised"), ThemeSize("margin"))
                               ->node;
-  panel->Get<Image>()->SetBorder(1.5f, ThemeColor("gold").WithAlpha(0.6f));
+  panel->Get<Image>()->SetBorder(Popup::kBorder, ThemeColor("gold").WithAlpha(Popup::kBorderAlpha));
   AddLabel(panel, "Title", at.titleY, form.title, static_cast<int>(ThemeSize("heading")),
            ThemeColor("text"));
-  AddLabel(panel, "Hint", at.hintY, form.hint, 22, ThemeColor("dim"));
-  if (changeMode) oldPwdInput = AddField(panel, "Old", kOldPasswordY, "请输入原密码");
+  AddLabel(panel, "Hint", at.hintY, form.hint, Popup::kHintFontSize, ThemeColor("dim"));
+  if (changeMode) oldPwdInput = AddField(panel, "Old", Popup::kOldPasswordY, "请输入原密码");
   pwdInput = AddField(panel, "New", at.passwordY, "请输入新密码(6~32位)");
   confirmInput = AddField(panel, "Repeat", at.confirmY, form.confirmPlaceholder);
-  tip = AddLabel(panel, "Tip", at.tipY, "", 24, {1, 0.45f, 0.4f});
-  AddButton(panel, "Cancel", {-139, at.buttonsY}, "取消", ThemeColor("text"), ThemeColor("slate"))
+  tip = AddLabel(panel, "Tip", at.tipY, "", Popup::kTipFontSize, ThemeColor("passwordTip"));
+  AddButton(panel, "Cancel", {-Popup::kButtonX, at.buttonsY}, "取消", ThemeColor("text"),
+            ThemeColor("slate"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::Close);
-  AddButton(panel, "Ok", {139, at.buttonsY}, "确定", ThemeColor("ink"), ThemeColor("gold"))
+  AddButton(panel, "Ok", {Popup::kButtonX, at.buttonsY}, "确定", ThemeColor("ink"),
+            ThemeColor("gold"))
       ->onClick.Connect(this, &SetLoginPasswordPopup::OnSubmit);
 }
 

@@ -19,15 +19,15 @@ constexpr struct {
   std::string_view color;
 } kActions[] = {{"1", "弃牌", "slate"},
                 {"2", "跟注", "teal"},
-                {"3", "看牌", "#3F6C9B"},
+                {"3", "看牌", "checkBadge"},
                 {"4", "全下", "red"},
-                {"5", "加注", "#C4732A"}};
+                {"5", "加注", "raiseBadge"}};
 
 void ShowAction(const ReplyView& view, std::string_view text, std::string_view color) {
   view.Text("Name", "name");
   view.Text("Amount", "chouma");
   view.Write("Badge/Text", text);
-  view.root->Child<Image>("Badge")->SetColor(*ParseColor(color));
+  view.root->Child<Image>("Badge")->SetColor(ThemeColor(color));
 }
 
 void ShowOuts(const Ref<Node>& area, std::string_view joined) {

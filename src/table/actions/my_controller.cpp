@@ -1,6 +1,7 @@
 #include "table/actions/my_controller.h"
 
 #include "core/net/net_mngr.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
 #include "table/seats/play_info.h"
@@ -9,7 +10,6 @@
 namespace quorvel {
 namespace {
 
-constexpr Color kCountdownDisc{0.42f, 0.1f, 0.08f, 0.95f};
 constexpr int kPanelButtonFontSize = 28;
 
 }  // namespace
@@ -65,7 +65,7 @@ void MyController::RestyleTableActionButtons() {
   withFigure("myturn/qipai", Ui::TablePassIdle);
   withFigure("myturn/genzhu", Ui::TableAutoIdle);
   withFigure("nomyturn/genzhu", Ui::TableAutoIdle);
-  qipaichild->SetColor(kCountdownDisc);
+  qipaichild->SetColor(ThemeColor("countdownDisc"));
 
   Ui::RestyleSpriteTextButton(Child<Button>("startgame"), "开始游戏", Ui::TablePassIdle,
                               Ui::TableLabel);

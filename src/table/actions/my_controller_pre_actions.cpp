@@ -1,6 +1,7 @@
 // Moves chosen ahead of the turn. The server holds one at most, and makes it when the turn comes.
 
 #include "core/net/net_mngr.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "table/actions/my_controller.h"
 #include "uikit/style/ui_text_compat.h"
@@ -11,17 +12,11 @@ namespace {
 // The values are those on the wire.
 enum PreAction : int { kCancel = -1, kCheckOrFold, kCheck, kCall, kAllIn, kPreActionCount };
 
-constexpr Color kChosenByUser{150 / 255.f, 150 / 255.f, 150 / 255.f};
-constexpr Color kFoldHeldByServer{180 / 255.f, 0, 0};
-constexpr Color kHeldByServer{150 / 255.f, 150 / 255.f, 1};
-// The held colours are pale, so their captions turn dark to stay readable.
-constexpr Color kOnPaleLabel{0.055f, 0.082f, 0.075f};
-
 Color ColorOf(int code, bool isHeld, bool byServer) {
   const bool folds = code == kCheckOrFold;
   if (!isHeld) return folds ? UiTextCompat::TablePassIdle : UiTextCompat::TableAutoIdle;
-  if (!byServer) return kChosenByUser;
-  return folds ? kFoldHeldByServer : kHeldByServer;
+  if (!byServer) return ThemeColor("preActionChosen");
+  return ThemeColor(folds ? "preActionFoldHeld" : "preActionHeld");
 }
 
 }  // namespace
@@ -63,10 +58,11 @@ void MyController::MarkPreAction(int held, bool byServer) {
     const Ref<Node> button = preActions[code]->node;
     button->Get<Image>()->SetColor(ColorOf(code, code == held, byServer));
     button->Child<Image>("Mark")->SetEnabled(code == held);
+    // The held colours are pale, so their captions turn dark to stay readable.
     const bool onPale = code == held && (code != kCheckOrFold || !byServer);
     for (const char* name : {"Text", "Caption"}) {
       if (const Ref<Label> label = button->Find<Label>(name))
-        label->SetColor(onPale ? kOnPaleLabel : UiTextCompat::TableLabel);
+        label->SetColor(onPale ? ThemeColor("ground") : UiTextCompat::TableLabel);
     }
   }
 }

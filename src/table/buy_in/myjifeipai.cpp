@@ -5,6 +5,7 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
 #include "engine/base/numbers.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
@@ -13,7 +14,6 @@
 namespace quorvel {
 namespace {
 
-constexpr Color kAdMaskColor{0, 0, 0, 0.86f};
 constexpr int kAmountFontSize = 64;
 constexpr int kAdHintFontSize = 28;
 
@@ -37,7 +37,7 @@ void myjifeipai::OnCreate() {
   OnTap("sure", [this] { entertainmentMode ? TakeAdStep() : BuyIn(); });
 
   adMask = Build(node->Parent(), "EntertainmentAdFullScreenMask").node;
-  Place(adMask).AsImage(kAdMaskColor)->SetTakesHits(false);
+  Place(adMask).AsImage(ThemeColor("adMask"))->SetTakesHits(false);
   adMask->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "engine/ui/image.h"
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
@@ -26,7 +27,6 @@ constexpr float kMuckSeconds = 0.8f;
 constexpr int kFlopSize = 3;
 constexpr int kTurnSlot = 3;
 constexpr int kRiverSlot = 4;
-constexpr Color kUnusedCard{0.5f, 0.5f, 0.5f};
 
 GameUIManager& Screen() { return *GameUIManager::GetSingleton(); }
 GameManager& Model() { return *GameManager::GetSingleton(); }
@@ -210,7 +210,7 @@ Routine Paicontrol::SmallRoundshowPai(Ref<PlayInfo> seat, ShownHand shown) {
 void Paicontrol::Tint(const Ref<Image>& card, const ShownHand& shown, int index) {
   if (!shown.used) return;
   const bool isUsed = std::ranges::count(*shown.used, CodeAt(shown.cards, index)) > 0;
-  card->SetColor(isUsed ? kWhite : kUnusedCard);
+  card->SetColor(isUsed ? kWhite : ThemeColor("dimmedCard"));
 }
 
 }  // namespace quorvel

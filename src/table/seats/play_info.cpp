@@ -9,6 +9,7 @@
 #include "device/pictures/show_picture.h"
 #include "engine/anim/tween.h"
 #include "engine/base/numbers.h"
+#include "engine/template/theme.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "table/buy_in/myjifeipai.h"
@@ -24,7 +25,6 @@
 namespace quorvel {
 namespace {
 
-constexpr Color kDimmed = kWhite.WithAlpha(0.4f);
 constexpr int kNoAmount = -1;
 constexpr int kFallbackBuyIn = 200;
 constexpr float kWinEffectSeconds = 2;
@@ -181,10 +181,11 @@ void PlayInfo::showHeadImage(bool shown) {
 }
 
 void PlayInfo::setHeadDark(bool dark) {
-  cricleImage->SetColor(dark ? kDimmed : kWhite);
-  gold->SetColor(dark ? kDimmed : kWhite);
+  cricleImage->SetColor(dark ? ThemeColor("dimmedSeat") : kWhite);
+  gold->SetColor(dark ? ThemeColor("dimmedSeat") : kWhite);
   if (!dark) return;
-  for (const Ref<Image>& chip : choumaTrans->GetAllInChildren<Image>()) chip->SetColor(kDimmed);
+  for (const Ref<Image>& chip : choumaTrans->GetAllInChildren<Image>())
+    chip->SetColor(ThemeColor("dimmedSeat"));
 }
 
 void PlayInfo::Daojishi_Start(float seconds) {

@@ -1,13 +1,10 @@
 #include "table_features/guess/bet_item.h"
 
+#include "engine/template/theme.h"
 #include "engine/ui/label.h"
 
 namespace quorvel {
-namespace {
-
-constexpr Color kLightGold = Color::Rgb(255, 218, 154);
-
-}  // namespace
+namespace {}  // namespace
 
 QUORVEL_COMPONENT(BetItem);
 
@@ -21,7 +18,7 @@ void BetItem::OnCreate() {
 
 void BetItem::SetSelected(bool selected) {
   select->SetActive(selected);
-  caption->SetColor(selected ? kBlack : kLightGold);
+  caption->SetColor(selected ? kBlack : ThemeColor("guessChoice"));
 }
 
 }  // namespace quorvel

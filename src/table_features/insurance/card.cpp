@@ -1,14 +1,11 @@
 #include "table_features/insurance/card.h"
 
+#include "engine/template/theme.h"
 #include "engine/ui/image.h"
 #include "uikit/widgets/card_row.h"
 
 namespace quorvel {
-namespace {
-
-constexpr Color kUnselectedShade{0.5f, 0.5f, 0.5f};
-
-}  // namespace
+namespace {}  // namespace
 
 QUORVEL_COMPONENT(card);
 
@@ -21,7 +18,7 @@ void card::SetData(const Reply& out, Kind kind) {
 void card::SetSelected(bool value) {
   isSelected = value;
   Child("Image")->SetActive(value);
-  node->Get<Image>()->SetColor(value ? kWhite : kUnselectedShade);
+  node->Get<Image>()->SetColor(value ? kWhite : ThemeColor("dimmedCard"));
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/platform.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "table_features/insurance/insurance_panel.h"
@@ -25,25 +26,41 @@ constexpr Step kSteps[] = {
 };
 constexpr int kStepCount = std::size(kSteps);
 
-constexpr Color kShade{0, 0, 0, 0.55f};
-constexpr Color kHighlight{1, 0.84f, 0.35f, 0.22f};
-constexpr Color kCard{0.122f, 0.165f, 0.149f, 0.98f};  // the theme's raised
-constexpr float kRadius = 14;
-constexpr float kHighlightMargin = 16;
-constexpr Vec2 kLeastHighlight{80, 48};
+// The guide's measures. The card's texts start `top` below its upper edge, and its buttons are
+// centred `kButtonInset` in from its lower corners.
+struct Guide {
+  static constexpr float kRadius = 14;
+  static constexpr float kHighlightMargin = 16;
+  static constexpr Vec2 kLeastHighlight{80, 48};
+  static constexpr float kHighlightBorder = 3;
+  static constexpr Vec2 kCardSize{672, 290};
+  static constexpr float kCardLift = 36;
+  static constexpr float kCardBorder = 1.5f;
+  static constexpr float kCardBorderAlpha = 0.6f;
+  static constexpr float kTextSide = 24;
+  static constexpr int kTitleFontSize = 30;
+  static constexpr float kTitleTop = 26;
+  static constexpr int kBodyFontSize = 26;
+  static constexpr float kBodyTop = 80;
+  static constexpr Vec2 kButtonSize{220, 68};
+  static constexpr int kButtonFontSize = 28;
+  static constexpr Vec2 kButtonInset{150, 60};
+};
 
 Ref<Label> MakeText(const Ref<Node>& parent, const char* name, int fontSize, float top) {
-  Ref<Label> text =
-      Build(parent, name).Stretch({24, top, 24, 0}).AsLabel("", fontSize, kWhite, Align::TopLeft);
+  Ref<Label> text = Build(parent, name)
+                        .Stretch({Guide::kTextSide, top, Guide::kTextSide, 0})
+                        .AsLabel("", fontSize, kWhite, Align::TopLeft);
   text->SetWide(WideText::Wrap);
   return text;
 }
 
 Ref<Button> MakeButton(const Ref<Node>& parent, const char* name, const char* caption, Vec2 anchor,
                        Vec2 centre, Color captionColor, Color background) {
-  Ref<Button> button = Build(parent, name)
-                           .At(anchor, centre, {220, 68})
-                           .AsButton(caption, 28, captionColor, background, kRadius);
+  Ref<Button> button =
+      Build(parent, name)
+          .At(anchor, centre, Guide::kButtonSize)
+          .AsButton(caption, Guide::kButtonFontSize, captionColor, background, Guide::kRadius);
   button->node->SetPivot({0.5f, 0.5f});
   return button;
 }
@@ -66,24 +83,29 @@ void InsuranceGuideUi::Show(const Ref<InsurancePanel>& host, bool forceReplay) {
 }
 
 void InsuranceGuideUi::Build() {
-  Place(node).Stretch().AsImage(kShade);
+  Place(node).Stretch().AsImage(ThemeColor("guideShade"));
 
-  const Ref<Image> glow =
-      quorvel::Build(node, "Highlight").Centered({}, kLeastHighlight).AsImage(kHighlight, kRadius);
-  glow->SetBorder(3, kHighlight.WithAlpha(0.95f));
+  const Ref<Image> glow = quorvel::Build(node, "Highlight")
+                              .Centered({}, Guide::kLeastHighlight)
+                              .AsImage(ThemeColor("guideHighlight"), Guide::kRadius);
+  glow->SetBorder(Guide::kHighlightBorder, ThemeColor("guideHighlightEdge"));
   glow->SetTakesHits(false);
   highlight = glow->node;
 
-  const Ref<Node> box =
-      quorvel::Build(node, "Card").At({0.5f, 0}, {0, 36}, {672, 290}).AsImage(kCard, kRadius)->node;
-  box->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.6f));
-  titleText = MakeText(box, "Title", 30, 26);
+  const Ref<Node> box = quorvel::Build(node, "Card")
+                            .At({0.5f, 0}, {0, Guide::kCardLift}, Guide::kCardSize)
+                            .AsImage(ThemeColor("guideCard"), Guide::kRadius)
+                            ->node;
+  box->Get<Image>()->SetBorder(Guide::kCardBorder,
+                               UiTextCompat::DialogSureBg.WithAlpha(Guide::kCardBorderAlpha));
+  titleText = MakeText(box, "Title", Guide::kTitleFontSize, Guide::kTitleTop);
   titleText->SetColor(UiTextCompat::DialogSureBg);
-  bodyText = MakeText(box, "Body", 26, 80);
-  MakeButton(box, "Skip", "跳过", {0, 0}, {150, 60}, UiTextCompat::DialogCancelLabel,
+  bodyText = MakeText(box, "Body", Guide::kBodyFontSize, Guide::kBodyTop);
+  const Vec2 inset = Guide::kButtonInset;
+  MakeButton(box, "Skip", "跳过", {0, 0}, inset, UiTextCompat::DialogCancelLabel,
              UiTextCompat::DialogCancelBg)
       ->onClick.Connect(this, &InsuranceGuideUi::Finish);
-  const Ref<Button> next = MakeButton(box, "Next", "下一步", {1, 0}, {-150, 60},
+  const Ref<Button> next = MakeButton(box, "Next", "下一步", {1, 0}, {-inset.x, inset.y},
                                       UiTextCompat::DialogSureLabel, UiTextCompat::DialogSureBg);
   next->onClick.Connect(this, &InsuranceGuideUi::OnNext);
   nextLabel = next->Child<Label>("Text");
@@ -101,8 +123,9 @@ void InsuranceGuideUi::PlaceHighlight(int index) {
   const Ref<Node> target = panel->Find(kSteps[index].target);
   highlight->SetActive(static_cast<bool>(target));
   if (!target) return;
-  highlight->SetSize({std::max(target->Width() + kHighlightMargin, kLeastHighlight.x),
-                      std::max(target->Height() + kHighlightMargin, kLeastHighlight.y)});
+  highlight->SetSize(
+      {std::max(target->Width() + Guide::kHighlightMargin, Guide::kLeastHighlight.x),
+       std::max(target->Height() + Guide::kHighlightMargin, Guide::kLeastHighlight.y)});
   highlight->SetCanvasPosition(target->CanvasRect().Center());
 }
 

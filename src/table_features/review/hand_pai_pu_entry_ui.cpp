@@ -1,6 +1,7 @@
 #include "table_features/review/hand_pai_pu_entry_ui.h"
 
 #include "core/shell/input/touch_move.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
@@ -12,15 +13,29 @@ namespace {
 
 constexpr char kBarName[] = "HandPaiPuEntry";
 constexpr double kShownSeconds = 10;
-constexpr Color kGround{0.122f, 0.165f, 0.149f, 0.96f};  // the theme's raised
-constexpr float kRadius = 14;
 
-// `right` is the distance of its right end from the bar's right edge.
+// The bar's measures. A button's right end lies `right` from the bar's right edge.
+struct Bar {
+  static constexpr Vec2 kSize{672, 120};
+  static constexpr float kLift = 28;
+  static constexpr float kRadius = 14;
+  static constexpr float kBorder = 1.5f;
+  static constexpr float kBorderAlpha = 0.35f;
+  static constexpr Insets kTipInsets{28, 8, 380, 8};
+  static constexpr int kTipFontSize = 24;
+  static constexpr float kButtonHeight = 64;
+  static constexpr int kButtonFontSize = 26;
+  static constexpr float kCloseRight = 24;
+  static constexpr float kCloseWidth = 136;
+  static constexpr float kOpenRight = 180;
+  static constexpr float kOpenWidth = 176;
+};
+
 void MakeButton(const Ref<Node>& bar, const char* name, const char* caption, float right,
                 float width, Color captionColor, Color color) {
   Build(bar, name)
-      .At({1, 0.5f}, {-right, 0}, {width, 64})
-      .AsButton(caption, 26, captionColor, color, kRadius);
+      .At({1, 0.5f}, {-right, 0}, {width, Bar::kButtonHeight})
+      .AsButton(caption, Bar::kButtonFontSize, captionColor, color, Bar::kRadius);
 }
 
 // They lie where the bar does, and would show through it and beside it.
@@ -50,16 +65,19 @@ void HandPaiPuEntryUi::Hide(const Ref<Node>& parent) {
 }
 
 void HandPaiPuEntryUi::Build(std::string_view tip) {
-  Place(node).At({0.5f, 0}, {0, 28}, {672, 120}).AsImage(kGround, kRadius);
-  node->Get<Image>()->SetBorder(1.5f, UiTextCompat::DialogSureBg.WithAlpha(0.35f));
+  Place(node)
+      .At({0.5f, 0}, {0, Bar::kLift}, Bar::kSize)
+      .AsImage(ThemeColor("handOverBar"), Bar::kRadius);
+  node->Get<Image>()->SetBorder(Bar::kBorder,
+                                UiTextCompat::DialogSureBg.WithAlpha(Bar::kBorderAlpha));
   quorvel::Build(node, "Tip")
-      .Stretch({28, 8, 380, 8})
-      .AsLabel(tip, 24, kWhite, Align::Left)
+      .Stretch(Bar::kTipInsets)
+      .AsLabel(tip, Bar::kTipFontSize, kWhite, Align::Left)
       ->SetWide(WideText::Wrap);
-  MakeButton(node, "Close", "关闭", 24, 136, UiTextCompat::DialogCancelLabel,
-             UiTextCompat::DialogCancelBg);
-  MakeButton(node, "Open", "查看牌谱", 180, 176, UiTextCompat::DialogSureLabel,
-             UiTextCompat::DialogSureBg);
+  MakeButton(node, "Close", "关闭", Bar::kCloseRight, Bar::kCloseWidth,
+             UiTextCompat::DialogCancelLabel, UiTextCompat::DialogCancelBg);
+  MakeButton(node, "Open", "查看牌谱", Bar::kOpenRight, Bar::kOpenWidth,
+             UiTextCompat::DialogSureLabel, UiTextCompat::DialogSureBg);
   OnTap("Close", [this] { node->Destroy(); });
   OnTap("Open", &HandPaiPuEntryUi::OpenReview);
 }

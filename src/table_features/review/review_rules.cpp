@@ -2,6 +2,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "uikit/widgets/card_row.h"
 
 namespace quorvel {

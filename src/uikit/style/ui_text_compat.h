@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
@@ -18,18 +19,18 @@ class Label;
 class UiTextCompat {
  public:
   // Paixing is the type of a hand, such as two pairs.
-  static constexpr Color PaixingBannerBg{0.9f, 0.74f, 0.32f};
-  static constexpr Color PaixingBannerText{0.18f, 0.1f, 0.05f};
-  static constexpr Color FeltLabel{0.98f, 0.93f, 0.78f};
-  static constexpr Color TablePassIdle{0.72f, 0.18f, 0.16f};
-  static constexpr Color TableAutoIdle{0.14f, 0.5f, 0.48f};
-  static constexpr Color TableLabel{0.99f, 0.96f, 0.88f};
-  static constexpr Color DialogSureBg{0.79f, 0.66f, 0.38f};
-  static constexpr Color DialogSureLabel{0.12f, 0.1f, 0.08f};
-  static constexpr Color KeypadSureBg{0.93f, 0.76f, 0.32f};
-  static constexpr Color KeypadSureLabel{0.16f, 0.1f, 0.04f};
-  static constexpr Color DialogCancelBg{0.3f, 0.32f, 0.36f};
-  static constexpr Color DialogCancelLabel{1, 1, 1};
+  static constexpr NamedColor PaixingBannerBg{"paixingBanner"};
+  static constexpr NamedColor PaixingBannerText{"paixingBannerText"};
+  static constexpr NamedColor FeltLabel{"feltLabel"};
+  static constexpr NamedColor TablePassIdle{"tablePassIdle"};
+  static constexpr NamedColor TableAutoIdle{"tableAutoIdle"};
+  static constexpr NamedColor TableLabel{"tableLabel"};
+  static constexpr NamedColor DialogSureBg{"dialogSure"};
+  static constexpr NamedColor DialogSureLabel{"dialogSureLabel"};
+  static constexpr NamedColor KeypadSureBg{"keypadSure"};
+  static constexpr NamedColor KeypadSureLabel{"keypadSureLabel"};
+  static constexpr NamedColor DialogCancelBg{"dialogCancel"};
+  static constexpr NamedColor DialogCancelLabel{"white"};
 
   // Repairs the labels, buttons, inputs and scroll views of a subtree, hidden ones too. Without
   // `force` a root is repaired only once.

@@ -3,14 +3,13 @@
 
 #include "engine/base/strings.h"
 #include "engine/template/attributes.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
 namespace {
-
-constexpr Color kLabelOnWarm{0.22f, 0.12f, 0.05f};
 
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
@@ -48,7 +47,7 @@ std::string ReadableCaption(const Ref<Button>& button) {
 Color GuessLabelColor(const Ref<Image>& background) {
   if (!background) return kWhite;
   const Color color = background->GetColor();
-  return color.b < 0.7f && color.r + color.g > 1.2f ? kLabelOnWarm : kWhite;
+  return color.b < 0.7f && color.r + color.g > 1.2f ? ThemeColor("onWarmLabel") : kWhite;
 }
 
 }  // namespace

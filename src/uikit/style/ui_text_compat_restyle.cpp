@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -14,7 +15,7 @@ constexpr int kBalanceFontSize = 24;
 constexpr float kButtonRadius = 16;
 constexpr float kFullyRound = 10000;  // a radius is held to half the shorter side
 constexpr float kLightLabel = 2.2f;
-constexpr TextOutline kHairline{{0.05f, 0.03f, 0.02f, 0.88f}, 0.5f};
+constexpr float kHairlineWidth = 0.5f;
 
 void Flatten(const Ref<Image>& image, Color color) {
   image->SetSprite({});
@@ -107,7 +108,8 @@ void UiTextCompat::EnsureButtonLabel(const Ref<Button>& button, std::string_view
 }
 
 void UiTextCompat::AddHairlineOutline(const Ref<Label>& text) {
-  if (text && !text->Outline()) text->SetOutline(kHairline);
+  if (text && !text->Outline())
+    text->SetOutline(TextOutline{ThemeColor("hairlineOutline"), kHairlineWidth});
 }
 
 void UiTextCompat::StyleOnDarkButton(const Ref<Label>& text) {

@@ -39,6 +39,12 @@ TEST_F(TemplateTest, AnIncludeTakesParametersPlacementAndChildren) {
   EXPECT_EQ(ParseSize("-margin*2+titleBar*-1"), -160);
 }
 
+TEST_F(TemplateTest, ThemeColoursAreHexOrExactChannels) {
+  EXPECT_EQ(ThemeColor("gold"), Color::Rgb(0xC9, 0xA8, 0x61));
+  EXPECT_EQ(ThemeColor("guideShade"), (Color{0, 0, 0, 0.55f}));
+  EXPECT_EQ(ThemeColor("dimmedCard"), (Color{0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(TemplateTest, TheCommonPiecesBuild) {
   Show(R"(
     <Plane>

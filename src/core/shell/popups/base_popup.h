@@ -4,6 +4,7 @@
 
 #include "engine/anim/ease.h"
 #include "engine/scene/component.h"
+#include "engine/template/theme.h"
 
 namespace quorvel {
 
@@ -35,7 +36,7 @@ class BasePopup : public Component {
   AnimType defaultAnimType = AnimType::ScaleAndAlpha;
   float defaultAnimSpeed = 0.3f;
   Ease defaultEase = kDefaultEase;
-  Color maskColor{0, 0, 0, 0.3f};
+  Color maskColor = ThemeColor("popupMask");
   bool isShowMask = true;
   bool isShowTop = true;
 

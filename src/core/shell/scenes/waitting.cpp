@@ -6,6 +6,7 @@
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
 #include "core/shell/static_function.h"
+#include "engine/template/theme.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr float kShortestTimeout = 4;
 constexpr float kDegreesPerSecond = -360;
+
+// The button back to the hall, built where the overlay brings none.
+struct BackHall {
+  static constexpr float kLift = 90;
+  static constexpr Vec2 kSize{280, 64};
+  static constexpr int kFontSize = 28;
+  static constexpr float kRadius = 32;
+};
 
 }  // namespace
 
@@ -83,8 +92,9 @@ void Waitting::EnsureBackHallButton() {
   if (backHallBtn) return;
   if (!Find("BackHall")) {
     Build(node, "BackHall")
-        .At({0.5f, 0}, {0, 90}, {280, 64})
-        .AsButton("返回大厅", 28, kWhite, {0.72f, 0.52f, 0.18f}, 32);
+        .At({0.5f, 0}, {0, BackHall::kLift}, BackHall::kSize)
+        .AsButton("返回大厅", BackHall::kFontSize, kWhite, ThemeColor("backHallButton"),
+                  BackHall::kRadius);
   }
   backHallBtn = Child("BackHall");
   if (const Ref<Button> button = backHallBtn->Get<Button>()) {
