@@ -138,8 +138,8 @@ void TextBlock::BreakAtPause(float width) {
     return;
   }
   float rest = last.width;
-  for (size_t at = above.end - 1; at > above.first && (at - above.first) * 2 >= above.end - above.first;
-       --at) {
+  for (size_t at = above.end - 1;
+       at > above.first && (at - above.first) * 2 >= above.end - above.first; --at) {
     rest += letters[at].advance;
     if (rest > width) return;
     if (!IsPause(letters[at - 1].codePoint) ||

@@ -97,7 +97,7 @@ void PlayInfo::Face(const SeatPlace& place) {
   const bool atTheSide = side == SeatSide::Left || mirrored;
   for (const char* shown : {"others/showPai_0", "others/showPai_1"}) {
     const float spread = HalfSpread(Child(shown));
-    const float inset = !atTheSide         ? 0
+    const float inset = !atTheSide          ? 0
                         : place.besideBoard ? kReachBesideBoard - spread
                                             : kAvatarRadius - kShownCardsOverlap + spread;
     Child(shown)->SetPosition({mirrored ? -inset : inset, 0});
