@@ -90,7 +90,7 @@ TEST_F(ClubWalkTest, RunsAClubFromFoundingToDissolving) {
   Shot("clubs/tag_entry");
   Go("保存");
   Go("打得开");
-  Drag("/Sec_kefuLine/Title", {0, 300});
+  Drag("/Sec_kefuLine/Title", {0, 600});
   Shot("clubs/create_end", 1.5);
   Go("创建");
   Go("确定");

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "table/pushed_table_test.h"
 
 namespace quorvel {
@@ -47,6 +50,30 @@ class CrowdedTableTest : public PushedTableTest, public testing::WithParamInterf
       for (size_t j = 0; j < i; ++j) {
         EXPECT_TRUE(rect.Intersection(pieces[j]->CanvasRect().Grown(-1)).IsEmpty())
             << pieces[i]->Path() << " on " << pieces[j]->Path();
+      }
+    }
+  }
+
+  // A side seat's shown cards lie towards the felt: never on the board, and off the avatar where
+  // the board leaves room.
+  void ExpectShownCardsBesideTheirSeats() const {
+    std::vector<Rect> board;
+    for (const Ref<Node>& card : At("Paicontrol/Center")->Children()) {
+      board.push_back(card->CanvasRect().Grown(-1));
+    }
+    const Rect boardBand{{0, board.front().min.y}, {kCanvasSize.x, board.front().max.y}};
+    for (int seat = 1; seat < seats; ++seat) {
+      const Ref<Node> player = At("playerHead" + SeatPart(seat, "others"));
+      const Rect head = player->Child("head")->CanvasRect();
+      if (std::abs(head.Center().x - kCanvasSize.x / 2) < kCanvasSize.x / 4) continue;
+      for (const auto& card : player->GetAllInChildren<Image>()) {
+        if (!card->node->Parent()->Parent()->Name().starts_with("showPai")) continue;
+        const Rect rect = card->node->CanvasRect().Grown(-1);
+        for (const Rect& boardCard : board) {
+          EXPECT_TRUE(rect.Intersection(boardCard).IsEmpty()) << seat;
+        }
+        if (!rect.Intersection(boardBand).IsEmpty()) continue;
+        EXPECT_TRUE(rect.Intersection(head.Grown(-8)).IsEmpty()) << seat;
       }
     }
   }
@@ -110,6 +137,7 @@ TEST_P(CrowdedTableTest, NothingOverlapsFromTheDealToTheWin) {
   }
   Snap("showdown", 1);
   ExpectNothingOverlaps();
+  ExpectShownCardsBesideTheirSeats();
   Receive("<VMWinner>",
           R"({"winnerList":[{"netID":0,"winCoin":27000000},{"netID":1,"winCoin":1888888}]})");
   Snap("win", 1.4);

@@ -270,6 +270,11 @@ TEST_F(InsurancePanelTest, AnOmahaOfferShowsFourCardsAHandAndEachOutOnce) {
   EXPECT_TRUE(Sees("落后玩家(3)") && Sees("反超牌14/14") && Sees("追平牌1/1"));
   EXPECT_THAT(CardsAt(Locate("/InsurancePanel/myCards")), ElementsAre("114", "414", "213", "212"));
   TapOut("/FanChao", 3);
+  // The outs scroll beneath 全选Outs, never under it.
+  EXPECT_TRUE(Locate("/InsurancePanel/Toggle")
+                  ->CanvasRect()
+                  .Intersection(Locate("/InsurancePanel/fanchaopaiView")->CanvasRect())
+                  .IsEmpty());
   Shot("table_features/insurance_omaha");
 }
 

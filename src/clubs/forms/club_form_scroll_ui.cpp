@@ -31,6 +31,7 @@ constexpr float TopReserve = 300;
 constexpr float BottomReserve = 24;
 constexpr float SaveBtnSectionH = 96;
 constexpr float kTopStart = 8;
+constexpr float kBandGap = 52;
 constexpr float kTitleBand = 42;
 constexpr float kBodyInset = 40;
 constexpr float kLeastBody = 64;
@@ -84,9 +85,18 @@ void FitScrollArea(const Ref<Node>& panel, const Ref<Node>& scroll) {
   if (const Ref<Node> head = panel->Find("ClubHead")) {
     top = std::clamp(panel->CanvasRect().max.y - head->CanvasRect().min.y + 64, 240.f, 440.f);
   }
+  // Below a fixed icon band the rows start a little under its line, so that at the form's end the
+  // band cuts no section title in half.
+  if (const Ref<Node> band = panel->Find("HeadBand")) {
+    top = std::max(top, panel->CanvasRect().max.y - band->CanvasRect().min.y + kBandGap);
+  }
   scroll->Stretch({24, top, 24, BottomReserve});
   scroll->BringToFront();
-  // The line under the icon block stays above the rows that scroll beneath it.
+  // Rows fade out at the column's top edge, and the line under the icon block stays above them.
+  if (const Ref<Node> fade = panel->Find("HeadFade")) {
+    Place(fade).AcrossTop(top, fade->Height());
+    fade->BringToFront();
+  }
   if (const Ref<Node> edge = panel->Find("HeadEdge")) edge->BringToFront();
 }
 

@@ -15,12 +15,12 @@ bool IsAmong(std::u32string_view set, char32_t codePoint) {
   return set.find(codePoint) != set.npos;
 }
 
+}  // namespace
+
 // From the CJK radicals on, scripts and emoji are written without spaces.
-bool StandsAlone(char32_t codePoint) {
+bool IsWrittenWithoutSpaces(char32_t codePoint) {
   return codePoint >= 0x2E80 || (codePoint >= 0x2600 && codePoint <= 0x27BF);
 }
-
-}  // namespace
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || BelongTogether(before, after)) return false;
@@ -28,7 +28,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
   if (before == ' ' || before == '\t' || before == kZeroWidthSpace) return true;
   // Before a digit a hyphen is a minus sign or part of a date.
   if (before == '-' && (after < '0' || after > '9')) return true;
-  return StandsAlone(before) || StandsAlone(after);
+  return IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
 }
 
 bool BelongTogether(char32_t before, char32_t after) {

@@ -86,7 +86,10 @@ void TextBlock::BreakLines(float width, float emptySize) {
     Line& line = lines.emplace_back(Line{first, EndOfLine(first, width), emptySize});
     Measure(line);
     const bool isWrapped = line.end < letters.size() && letters[line.end].codePoint != '\n';
-    if (!isWrapped) KeepCompany();
+    if (!isWrapped) {
+      KeepCompany();
+      BreakAtPause(width);
+    }
     if (line.end == letters.size()) return;
     // The spaces at which a line was wrapped hang outside it.
     for (size_t at = line.end; isWrapped && at > first && letters[at - 1].codePoint == ' '; --at) {
@@ -121,6 +124,33 @@ void TextBlock::KeepCompany() {
   above.end = last.first = end;
   Measure(above);
   Measure(last);
+}
+
+void TextBlock::BreakAtPause(float width) {
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  Line& above = lines[lines.size() - 2];
+  if (above.end != last.first || last.end == last.first) return;
+  if (lines.size() > 2 && lines[lines.size() - 3].end == above.first) return;  // a third line
+  const char32_t before = letters[above.end - 1].codePoint;
+  if (IsPause(before) || !IsWrittenWithoutSpaces(before) ||
+      !IsWrittenWithoutSpaces(letters[above.end].codePoint)) {
+    return;
+  }
+  float rest = last.width;
+  for (size_t at = above.end - 1;
+       at > above.first && (at - above.first) * 2 >= above.end - above.first; --at) {
+    rest += letters[at].advance;
+    if (rest > width) return;
+    if (!IsPause(letters[at - 1].codePoint) ||
+        !CanBreakBetween(letters[at - 1].codePoint, letters[at].codePoint)) {
+      continue;
+    }
+    above.end = last.first = at;
+    Measure(above);
+    Measure(last);
+    return;
+  }
 }
 
 size_t TextBlock::EndOfLine(size_t first, float width) const {

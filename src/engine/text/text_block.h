@@ -93,6 +93,9 @@ class TextBlock {
   void BreakLines(float width, float emptySize);
   // A wrapped paragraph does not end in one lone character: the line above hands it another.
   void KeepCompany();
+  // A Chinese paragraph of two lines that were cut inside a phrase is cut after a pause in the
+  // first line's second half instead, when the rest then fits on the second line.
+  void BreakAtPause(float width);
   size_t EndOfLine(size_t first, float width) const;
   void Measure(Line& line);
   void Scale(float factor);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/net/net_mngr.h"
@@ -30,8 +32,11 @@ constexpr int kFallbackBuyIn = 200;
 constexpr float kWinEffectSeconds = 2;
 constexpr float kWinLabelSeconds = 1;
 constexpr float kWinLabelRise = 40;
-// Shown cards lean towards the felt, so that a side seat's outer card stays clear of the edge.
-constexpr float kShownCardsInset = 16;
+// At a side seat the shown cards lie towards the felt, beside the avatar and its all-in ribbon.
+// Level with the board they reach no further than its edge, and cover part of the avatar.
+constexpr float kShownCardsOverlap = 6;
+constexpr float kAvatarRadius = 49;
+constexpr float kReachBesideBoard = 110;
 // At a side seat the amount won lies over the name, and the glow shrinks to stay on the screen.
 constexpr float kSideGlowScale = 0.7f;
 
@@ -39,6 +44,15 @@ int LeastBuyIn(const GameManager& model) {
   const int chips = ToInt(static_cast<double>(model.roomMinTakeMoneyRatio) * model.roomXiaoMang *
                           GameManager::kBlindsPerMultiple);
   return chips > 0 ? chips : kFallbackBuyIn;
+}
+
+// How far the cards of a row reach either way from its centre.
+float HalfSpread(const Ref<Node>& row) {
+  float reach = 0;
+  for (const Ref<Node>& card : row->Children()) {
+    reach = std::max(reach, std::abs(card->Position().x) + card->Width() / 2);
+  }
+  return reach;
 }
 
 }  // namespace
@@ -65,7 +79,8 @@ void PlayInfo::OnCreate() {
 }
 
 // The layout calls this before the seat's own creation.
-void PlayInfo::Face(SeatSide side) {
+void PlayInfo::Face(const SeatPlace& place) {
+  const SeatSide side = place.side;
   const SeatArrangement parts = ArrangementFor(side);
   Child("others/Name")->SetPosition(parts.name);
   Child("others/model")->SetPosition(parts.badge);
@@ -80,11 +95,15 @@ void PlayInfo::Face(SeatSide side) {
     Child(backs)->SetPosition(parts.backs);
     Child(backs)->SetScale({mirrored ? -1.f : 1.f, 1});
   }
-  const float inset = side == SeatSide::Left ? kShownCardsInset : mirrored ? -kShownCardsInset : 0;
-  for (const char* shown : {"others/showPai_0", "others/showPai_1"})
-    Child(shown)->SetPosition({inset, 0});
-
   const bool atTheSide = side == SeatSide::Left || mirrored;
+  for (const char* shown : {"others/showPai_0", "others/showPai_1"}) {
+    const float spread = HalfSpread(Child(shown));
+    const float inset = !atTheSide          ? 0
+                        : place.besideBoard ? kReachBesideBoard - spread
+                                            : kAvatarRadius - kShownCardsOverlap + spread;
+    Child(shown)->SetPosition({mirrored ? -inset : inset, 0});
+  }
+
   Child("others/win")->SetX(atTheSide ? parts.name.x : 0);
   winRest.x = Child("others/win")->Position().x;
   Child("others/ChoumaFX")->SetScale(atTheSide ? kSideGlowScale : 1);

@@ -20,7 +20,7 @@ class PlayInfo : public Component {
   int Number() const { return node->SiblingIndex(); }
 
   // Turns the bet and the marks towards the middle of the table.
-  void Face(SeatSide side);
+  void Face(const SeatPlace& place);
 
   void setPlayinfo(const Reply& player);
   // Shows the seat as free.

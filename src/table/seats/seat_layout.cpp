@@ -37,7 +37,7 @@ void SeatLayout::TurnTo(int seatNumber) {
 void SeatLayout::FaceSeats() {
   const int count = std::ssize(places);
   for (int number = 0; number < count; ++number) {
-    node->ChildAt(number)->Get<PlayInfo>()->Face(places[Wrap(number - bottomSeat, count)].side);
+    node->ChildAt(number)->Get<PlayInfo>()->Face(places[Wrap(number - bottomSeat, count)]);
   }
 }
 

@@ -6,13 +6,13 @@ namespace {
 // The side seats leave the board's height free, and the action bar's below them.
 constexpr SeatPlace kBottom{{0, -365}, SeatSide::Bottom};
 constexpr SeatPlace kLowLeft{{-292, -162}, SeatSide::Left};
-constexpr SeatPlace kMidLeft{{-292, 46}, SeatSide::Left};
+constexpr SeatPlace kMidLeft{{-292, 46}, SeatSide::Left, true};
 constexpr SeatPlace kHighLeft{{-280, 290}, SeatSide::Left};
 constexpr SeatPlace kTopLeft{{-115, 458}, SeatSide::Top};
 constexpr SeatPlace kTop{{0, 474}, SeatSide::Top};
 constexpr SeatPlace kTopRight{{115, 458}, SeatSide::Top};
 constexpr SeatPlace kHighRight{{280, 290}, SeatSide::Right};
-constexpr SeatPlace kMidRight{{292, 46}, SeatSide::Right};
+constexpr SeatPlace kMidRight{{292, 46}, SeatSide::Right, true};
 constexpr SeatPlace kLowRight{{292, -162}, SeatSide::Right};
 
 constexpr SeatArrangement kOnTheLeft{.name = {0, 68},

@@ -12,6 +12,7 @@ enum class SeatSide { Bottom, Left, Top, Right };
 struct SeatPlace {
   Vec2 position;  // from the middle of the screen
   SeatSide side;
+  bool besideBoard = false;  // level with the board, which leaves little room towards the felt
 };
 
 // The places of a table of 2 to 9 seats, clockwise from the bottom.

@@ -20,7 +20,7 @@ struct Step {
 
 constexpr Step kSteps[] = {
     {"底池", "底池是这手已投入的筹码。保险按底池计价。", "dichi"},
-    {"Outs", "Outs 是能让落后方反超或追平的牌。点选出牌后赔率会变。", "fanchaopaiView"},
+    {"Outs", "Outs 是能让落后方反超或追平的牌。点选出牌后赔率会变。", "OutsGround"},
     {"价格", "投保额 × 赔率 ≈ 赔付。可拖滑条，或点保本 / 等利。", "toubao"},
     {"放弃", "不买请点「放弃」。超时未操作也视为放弃。", "CloseBtn"},
 };

@@ -31,7 +31,7 @@ void InsurancePanel::OnCreate() {
   myCards = Child<CardRow>("myCards");
   luohouwanjiaText = Child<Label>("luohouwanjia");
   luohouwanjiaContent = Child("luohouwanjiaView/Viewport/Content");
-  fanchaopaiText = outs->Child<Label>("FanChaoPai");
+  fanchaopaiText = Child<Label>("FanChaoPai");
   zhuipingpaiText = outs->Child<Label>("ZhuiPingPai");
   fanchaopaiContent = outs->Child("FanChao");
   zhuipingpaiContent = outs->Child("ZhuiPing");
