@@ -40,6 +40,8 @@ struct Rect {
   }
   constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
   Rect Intersection(const Rect& other) const;
+  // The box around both; an empty one adds nothing.
+  Rect Union(const Rect& other) const;
   constexpr bool operator==(const Rect&) const = default;
 };
 

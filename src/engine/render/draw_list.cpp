@@ -27,10 +27,12 @@ void DrawList::Clear() {
   points.clear();
   indices.clear();
   batches.clear();
+  covered = {};
 }
 
 void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
                           const Rect& bounds) {
+  covered = covered.Union(bounds.Intersection(clip));
   if (batches.empty() || !CanShare(batches.back(), texture.get(), level) ||
       !CutsAlike(batches.back().clip, clip, bounds)) {
     batches.push_back({texture, level, clip, points.size(), indices.size()});

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -45,6 +46,10 @@ class DrawList {
     AddTriangle(a, c, d);
   }
 
+  // What the shapes begun since the last call may touch, in pixels: their bounds within their
+  // clips.
+  Rect TakeCovered() { return std::exchange(covered, {}); }
+
   std::span<const Batch> Batches() const { return batches; }
   std::span<const Point> PointsOf(size_t batch) const;
   // They count from the first point of the batch.
@@ -54,6 +59,7 @@ class DrawList {
   std::vector<Point> points;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  Rect covered;
   int shapeStart = 0;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -20,8 +22,9 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 float Saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
 
 Pixel ToPixel(Color color, float opacity) {
+  // In double the half is added exactly, so that this rounds as lround does.
   const auto byte = [](float value) {
-    return static_cast<uint8_t>(std::lround(Saturated(value) * 255));
+    return static_cast<uint8_t>(static_cast<double>(Saturated(value) * 255) + 0.5);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
@@ -56,6 +59,29 @@ std::span<const Vec2> QuarterCircle(int steps) {
   }();
   return tables[steps];
 }
+
+// An outline depends only on the size of its shape, its corners and how far it is moved outward,
+// so the points around the centre are worked out once for each of those.
+struct ContourKey {
+  Vec2 size;
+  Vec2 radius;
+  float offset = 0;
+
+  bool operator==(const ContourKey&) const = default;
+};
+
+struct ContourKeyHash {
+  size_t operator()(const ContourKey& key) const {
+    uint64_t hash = 0;
+    for (const float value : {key.size.x, key.size.y, key.radius.x, key.radius.y, key.offset}) {
+      hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
+};
+
+// Enough for every shape of a few screens; beyond it the cache starts afresh.
+constexpr size_t kMostContours = 4096;
 
 // Joins two closed contours of `count` points each, the first of which starts at `first`.
 void AddBand(DrawList& list, int first, int count) {
@@ -122,6 +148,15 @@ struct Painter::Shape {
   // The outline moved outward by `offset`, counter-clockwise from the right edge.
   void AddContour(DrawList& list, float offset, Pixel tint) const {
     const Vec2 middle = rect.Center();
+    for (const Vec2 point : Contour(offset)) AddPoint(list, middle + point, tint);
+  }
+
+  // Its points from the centre.
+  const std::vector<Vec2>& Contour(float offset) const {
+    static std::unordered_map<ContourKey, std::vector<Vec2>, ContourKeyHash> cache;
+    const ContourKey key{rect.Size(), radius, offset};
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= kMostContours) cache.clear();
     Vec2 bend;
     Vec2 reach;
     for (const Axis axis : {kX, kY}) {
@@ -129,13 +164,16 @@ struct Painter::Shape {
       bend[axis] = radius[axis] > 0 ? std::clamp(radius[axis] + offset, 0.f, half) : 0;
       reach[axis] = half - bend[axis];
     }
+    std::vector<Vec2>& points = cache[key];
     const auto quarter = QuarterCircle(Steps());
+    points.reserve(4 * quarter.size());
     for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
       for (const Vec2 step : quarter) {
         const Vec2 direction = side.x == side.y ? step : Vec2{step.y, step.x};
-        AddPoint(list, middle + side * (reach + direction * bend), tint);
+        points.push_back(side * (reach + direction * bend));
       }
     }
+    return points;
   }
 };
 
@@ -183,9 +221,11 @@ bool Painter::Begin(const Shape& shape, const Sprite& sprite, float shrink) {
 }
 
 bool Painter::Begin(const Rect& bounds, const std::shared_ptr<Texture>& texture, int level) {
-  const Rect clip{
-      {Round(state.clip.min.x * pixelScale), pixelHeight - Round(state.clip.max.y * pixelScale)},
-      {Round(state.clip.max.x * pixelScale), pixelHeight - Round(state.clip.min.y * pixelScale)}};
+  const Rect clip = Rect{{Round(state.clip.min.x * pixelScale),
+                          pixelHeight - Round(state.clip.max.y * pixelScale)},
+                         {Round(state.clip.max.x * pixelScale),
+                          pixelHeight - Round(state.clip.min.y * pixelScale)}}
+                        .Intersection(limit);
   const bool isVisible = bounds.max.x > clip.min.x && bounds.min.x < clip.max.x &&
                          bounds.max.y > clip.min.y && bounds.min.y < clip.max.y && !clip.IsEmpty();
   if (isVisible) list.BeginShape(texture, level, clip, bounds);

@@ -34,6 +34,7 @@ class Painter {
   Painter(DrawList& list, float pixelScale);
 
   float PixelScale() const { return pixelScale; }
+  DrawList& List() const { return list; }
 
   // The flat shapes have smooth edges, and a radius is held to half the shorter side.
   void FillRect(const Rect& rect, Color color, float radius = 0);
@@ -60,6 +61,9 @@ class Painter {
                   const Transform& toPixels, Color color);
 
   State state;
+  // Nothing is drawn outside it. In pixels from the top left corner of the canvas, like the draw
+  // list; by default it holds the whole canvas.
+  Rect limit{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 
  private:
   struct Shape;
