@@ -65,13 +65,13 @@ void Engine::Step(double seconds) {
   Guarded("输入", [this] { router->Update(); });
   if (stage->IsInvalid()) {
     const double start = MonotonicSeconds();
-    const Rect area = Paint(window ? window->PixelScale() : 1);
-    if (!area.IsEmpty()) {
-      if (window && !window->Present(*drawList, area)) stage->Invalidate();
+    const Painted painted = Paint(window ? window->PixelScale() : 1);
+    if (!painted.bounds.IsEmpty()) {
+      if (window && !window->Present(*drawList, painted.bounds)) stage->Invalidate();
       ++framesDrawn;
     }
     stage->MarkDrawn();
-    pixelsPainted += static_cast<int64_t>(area.Width() * area.Height());
+    pixelsPainted += static_cast<int64_t>(painted.pixels);
     paintSeconds += MonotonicSeconds() - start;
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
@@ -92,13 +92,13 @@ void Engine::HandleEvents() {
   }
 }
 
-Rect Engine::Paint(float pixelScale) {
+Engine::Painted Engine::Paint(float pixelScale) {
   drawList->Clear();
   Painter painter(*drawList, pixelScale);
   const Rect canvas{{},
                     {std::floor(kCanvasSize.x * pixelScale + 0.5f),
                      std::floor(kCanvasSize.y * pixelScale + 0.5f)}};
-  Rect area;
+  Painted painted;
   Guarded("绘制", [&] {
     const bool rescaled = std::exchange(paintedScale, pixelScale) != pixelScale;
     if (rescaled) stage->Invalidate();
@@ -109,28 +109,33 @@ Rect Engine::Paint(float pixelScale) {
     const int64_t painting = stage->StartPainting(changes.all);
     if (changes.all) {
       PaintWhole(*stage->Root(), painter, painting);
-      area = canvas;
-    } else {
-      DrawList scratch;
-      Painter measurer(scratch, pixelScale);
-      area = MeasureChanges(*stage->Root(), changes, measurer, painting)
-                 .Union(MeasureChanges(*stage->Root(), moved, measurer, painting));
-      router->PaintFocus(measurer);
-      const Rect focus = scratch.TakeCovered();
-      if (focus != std::exchange(focusCovered, focus)) area = area.Union(focus).Union(focusCovered);
-      area = Rect{{std::floor(area.min.x), std::floor(area.min.y)},
-                  {std::ceil(area.max.x), std::ceil(area.max.y)}}
-                 .Intersection(canvas);
-      if (area.IsEmpty()) {
-        area = {};
-        return;
-      }
-      painter.limit = area;
-      PaintWithin(*stage->Root(), painter);
+      router->PaintFocus(painter);
+      painted = {canvas, canvas.Width() * canvas.Height()};
+      return;
     }
-    router->PaintFocus(painter);
+    DrawList scratch;
+    scratch.SetMeasuring(true);
+    Painter measurer(scratch, pixelScale);
+    Region region = MeasureChanges(*stage->Root(), changes, measurer, painting);
+    region.Add(MeasureChanges(*stage->Root(), moved, measurer, painting));
+    router->PaintFocus(measurer);
+    const Rect focus = scratch.TakeCovered();
+    if (focus != focusCovered) {
+      region.Add(focus);
+      region.Add(focusCovered);
+      focusCovered = focus;
+    }
+    const Region parts = region.Snapped(canvas);
+    for (const Rect& part : parts.Rects()) {
+      drawList->BeginArea(part);
+      painter.limit = part;
+      PaintWithin(*stage->Root(), painter);
+      router->PaintFocus(painter);
+      painted.bounds = painted.bounds.Union(part);
+      painted.pixels += part.Width() * part.Height();
+    }
   });
-  return area;
+  return painted;
 }
 
 Bitmap Engine::Capture() {

@@ -44,8 +44,13 @@ class Engine {
 
  private:
   void HandleEvents();
-  // Lays out and paints what changed, into the draw list; gives the area in pixels.
-  Rect Paint(float pixelScale);
+  struct Painted {
+    Rect bounds;  // in pixels
+    float pixels = 0;
+  };
+
+  // Lays out and paints what changed, into the draw list.
+  Painted Paint(float pixelScale);
 
   // Declared in this order, so that the nodes go first and the window last.
   std::unique_ptr<Window> window;

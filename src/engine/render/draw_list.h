@@ -30,7 +30,20 @@ class DrawList {
     size_t firstIndex = 0;
   };
 
+  // A part of the canvas that is painted afresh: cleared, then drawn by the batches from the next
+  // one on, up to the next area. A list without areas paints all of the canvas.
+  struct Area {
+    Rect rect;
+    size_t firstBatch = 0;
+  };
+
+  // A list that only measures keeps what its shapes cover and none of their points.
+  void SetMeasuring(bool value) { measuring = value; }
+  bool IsMeasuring() const { return measuring; }
+
   void Clear();
+  void BeginArea(const Rect& rect);
+  std::span<const Area> Areas() const { return areas; }
 
   // Starts a shape that stays within `bounds`. Its points are numbered from zero.
   void BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
@@ -44,6 +57,13 @@ class DrawList {
   void AddQuad(int a, int b, int c, int d) {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
+  }
+  // Three for each triangle.
+  void AddTriangles(std::span<const int> corners) {
+    const auto start = static_cast<ptrdiff_t>(indices.size());
+    indices.insert(indices.end(), corners.begin(), corners.end());
+    for (auto index = indices.begin() + start; index != indices.end(); ++index)
+      *index += shapeStart;
   }
 
   // What the shapes begun since the last call may touch, in pixels: their bounds within their
@@ -59,7 +79,10 @@ class DrawList {
   std::vector<Point> points;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  std::vector<Area> areas;
   Rect covered;
+  bool startsBatch = false;
+  bool measuring = false;
   int shapeStart = 0;
 };
 

@@ -22,11 +22,18 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 float Saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
 
 Pixel ToPixel(Color color, float opacity) {
+  // Text asks for one colour glyph after glyph.
+  static thread_local Color lastColor{-1, -1, -1, -1};
+  static thread_local float lastOpacity = -1;
+  static thread_local Pixel last;
+  if (color == lastColor && opacity == lastOpacity) return last;
+  lastColor = color;
+  lastOpacity = opacity;
   // In double the half is added exactly, so that this rounds as lround does.
   const auto byte = [](float value) {
     return static_cast<uint8_t>(static_cast<double>(Saturated(value) * 255) + 0.5);
   };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
+  return last = {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
 
 Pixel Faded(Pixel color, float share) {
@@ -84,10 +91,45 @@ struct ContourKeyHash {
 constexpr size_t kMostContours = 4096;
 
 // Joins two closed contours of `count` points each, the first of which starts at `first`.
-void AddBand(DrawList& list, int first, int count) {
+void AddBand(std::vector<int>& corners, int first, int count) {
   for (int index = 0, before = count - 1; index < count; before = index++) {
-    list.AddQuad(first + before, first + index, first + count + index, first + count + before);
+    for (const int corner : {first + before, first + index, first + count + index, first + before,
+                             first + count + index, first + count + before}) {
+      corners.push_back(corner);
+    }
   }
+}
+
+void AddBand(DrawList& list, int first, int count) {
+  std::vector<int> corners;
+  AddBand(corners, first, count);
+  list.AddTriangles(corners);
+}
+
+// The triangles of a filled shape whose inner and outer contours have `count` points each: level
+// slices, which rasterise faster than the long slivers of a fan, and the soft band around them.
+std::span<const int> FillTriangles(int count) {
+  static std::array<std::vector<int>, 4 * (kMostCornerSteps + 1) + 1> tables;
+  std::vector<int>& corners = tables[count];
+  if (!corners.empty()) return corners;
+  for (int right = count * 3 / 4, left = right - 1; left > count / 4; ++right, --left) {
+    for (const int corner :
+         {left, right % count, (right + 1) % count, left, (right + 1) % count, left - 1}) {
+      corners.push_back(corner);
+    }
+  }
+  AddBand(corners, 0, count);
+  return corners;
+}
+
+// The three bands of a soft stroke.
+std::span<const int> StrokeTriangles(int count) {
+  static std::array<std::vector<int>, 4 * (kMostCornerSteps + 1) + 1> tables;
+  std::vector<int>& corners = tables[count];
+  if (corners.empty()) {
+    for (int band = 0; band < 3; ++band) AddBand(corners, band * count, count);
+  }
+  return corners;
 }
 
 }  // namespace
@@ -229,7 +271,7 @@ bool Painter::Begin(const Rect& bounds, const std::shared_ptr<Texture>& texture,
   const bool isVisible = bounds.max.x > clip.min.x && bounds.min.x < clip.max.x &&
                          bounds.max.y > clip.min.y && bounds.min.y < clip.max.y && !clip.IsEmpty();
   if (isVisible) list.BeginShape(texture, level, clip, bounds);
-  return isVisible;
+  return isVisible && !list.IsMeasuring();
 }
 
 void Painter::Fill(const Shape& shape) {
@@ -238,14 +280,9 @@ void Painter::Fill(const Shape& shape) {
     list.AddQuad(0, 1, 2, 3);
     return;
   }
-  const int count = shape.ContourPoints();
   shape.AddContour(list, -kFringe, shape.color);
   shape.AddContour(list, kFringe, Faded(shape.color, 0));
-  // Level slices, which rasterise faster than the long slivers of a fan.
-  for (int right = count * 3 / 4, left = right - 1; left > count / 4; ++right, --left) {
-    list.AddQuad(left, right % count, (right + 1) % count, left - 1);
-  }
-  AddBand(list, 0, count);
+  list.AddTriangles(FillTriangles(shape.ContourPoints()));
 }
 
 void Painter::FillRect(const Rect& rect, Color color, float radius) {
@@ -283,7 +320,7 @@ void Painter::StrokeRect(const Rect& rect, Color color, float thickness, float r
   shape.AddContour(list, -kFringe, shape.color);
   shape.AddContour(list, kFringe - width, shape.color);
   shape.AddContour(list, -kFringe - width, Faded(shape.color, 0));
-  for (int band = 0; band < 3; ++band) AddBand(list, band * count, count);
+  list.AddTriangles(StrokeTriangles(count));
 }
 
 void Painter::FillArc(Vec2 center, float radius, float thickness, float from, float sweep,
@@ -404,11 +441,19 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
   if (!Begin(shape, sprite, shape.Shrink(sprite))) return;
 
   const Transform toPixels = ToPixels();
+  // Most meshes have one colour, or a few in runs.
+  Color color = mesh.vertices[0].color;
+  Pixel pixel = ToPixel(color, state.opacity);
   for (const Vertex& vertex : mesh.vertices) {
     const Vec2 uv = sprite ? Vec2{Saturated(vertex.uv.x), Saturated(1 - vertex.uv.y)} : Vec2{};
-    list.AddPoint({toPixels.Apply(vertex.position), ToPixel(vertex.color, state.opacity), uv});
+    if (!(vertex.color == color)) pixel = ToPixel(color = vertex.color, state.opacity);
+    list.AddPoint({toPixels.Apply(vertex.position), pixel, uv});
   }
   const auto exists = [&](int index) { return static_cast<size_t>(index) < mesh.vertices.size(); };
+  const size_t whole = mesh.indices.size() / 3 * 3;
+  if (std::all_of(mesh.indices.begin(), mesh.indices.begin() + whole, exists)) {
+    return list.AddTriangles(std::span(mesh.indices).first(whole));
+  }
   for (size_t at = 0; at + 3 <= mesh.indices.size(); at += 3) {
     const auto corners = std::span(mesh.indices).subspan(at, 3);
     if (std::ranges::all_of(corners, exists)) list.AddTriangle(corners[0], corners[1], corners[2]);

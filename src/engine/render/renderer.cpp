@@ -92,14 +92,30 @@ void Renderer::DrawInto(SDL_Texture* target, const SDL_Rect* viewport, const Dra
   FreeOrphans();
   SDL_SetRenderTarget(device, target);
   SDL_RenderSetViewport(device, viewport);
+  const Rect whole{{static_cast<float>(area.x), static_cast<float>(area.y)},
+                   {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
+  const auto areas = list.Areas();
+  if (areas.empty()) DrawBatches(list, 0, list.Batches().size(), whole);
+  for (size_t index = 0; index < areas.size(); ++index) {
+    const size_t end =
+        index + 1 < areas.size() ? areas[index + 1].firstBatch : list.Batches().size();
+    DrawBatches(list, areas[index].firstBatch, end, areas[index].rect.Intersection(whole));
+  }
+  SDL_RenderSetClipRect(device, nullptr);
+  SDL_RenderSetViewport(device, nullptr);
+  SDL_SetRenderTarget(device, nullptr);
+}
+
+void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const Rect& within) {
+  if (within.IsEmpty()) return;
+  const SDL_Rect area{ToInt(within.min.x), ToInt(within.min.y), ToInt(within.Width()),
+                      ToInt(within.Height())};
   SDL_RenderSetClipRect(device, &area);
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
   SDL_RenderFillRect(device, &area);
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
-  const Rect within{{static_cast<float>(area.x), static_cast<float>(area.y)},
-                    {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
-  for (size_t index = 0; index < list.Batches().size(); ++index) {
+  for (size_t index = from; index < to; ++index) {
     const DrawList::Batch& batch = list.Batches()[index];
     const auto points = list.PointsOf(index);
     const auto indices = list.IndicesOf(index);
@@ -116,9 +132,6 @@ void Renderer::DrawInto(SDL_Texture* target, const SDL_Rect* viewport, const Dra
       LogDrawFailure();
     }
   }
-  SDL_RenderSetClipRect(device, nullptr);
-  SDL_RenderSetViewport(device, nullptr);
-  SDL_SetRenderTarget(device, nullptr);
 }
 
 Bitmap Renderer::ReadFrom(SDL_Texture* target, const SDL_Rect* rect) {

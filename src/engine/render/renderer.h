@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Rect;
@@ -28,8 +29,8 @@ class Renderer {
 
   SDL_Renderer* Device() const { return device; }
   // Draws the list into the picture of the canvas that it keeps, `width` x `height` pixels, within
-  // `area` alone; the rest keeps its pixels. False when that picture was lost or made anew, so that
-  // all of it must be drawn again.
+  // `area` and the list's own areas alone; the rest keeps its pixels. False when that picture was
+  // lost or made anew, so that all of it must be drawn again.
   bool Draw(const DrawList& list, int width, int height, const SDL_Rect& area);
   // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
   void Show(const SDL_Rect& canvas);
@@ -52,6 +53,8 @@ class Renderer {
   // None for the target is the output; none for the viewport is all of the target.
   void DrawInto(SDL_Texture* target, const SDL_Rect* viewport, const DrawList& list,
                 const SDL_Rect& area);
+  // Clears `within` and draws those batches in it.
+  void DrawBatches(const DrawList& list, size_t from, size_t to, const Rect& within);
   Bitmap ReadFrom(SDL_Texture* target, const SDL_Rect* rect);
   void FreeOrphans();
 

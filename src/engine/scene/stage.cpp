@@ -84,7 +84,7 @@ void Stage::EndFrame() {
 
 void Stage::Damage(Node& node) {
   invalid = true;
-  if (IsCurrent(node.cover)) covered = covered.Union(node.cover.all);
+  if (IsCurrent(node.cover)) covered.Add(node.cover.all);
   if (!std::exchange(node.changed, true)) changed.emplace_back(&node);
   Relayout(node);
 }

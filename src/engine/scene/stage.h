@@ -52,7 +52,7 @@ class Stage {
 
   // What changed since the last painting that took it.
   struct Changes {
-    Rect covered;  // in window pixels, by what changed or went
+    Region covered;  // in window pixels, by what changed or went
     std::vector<Ref<Node>> nodes;
     bool all = false;
   };
@@ -92,7 +92,7 @@ class Stage {
   std::vector<std::unique_ptr<Task>> tasks;
   std::vector<std::unique_ptr<Object>> graveyard;
   int64_t fixedSteps = 0;
-  Rect covered;
+  Region covered;
   std::vector<Ref<Node>> changed;
   std::vector<Ref<Node>> layoutChanged;
   int64_t paintings = 0;

@@ -155,9 +155,9 @@ void PaintWhole(const Node& root, Painter& painter, int64_t painting) {
   PaintMeasured(root, {}, {}, painter, painting);
 }
 
-Rect MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& scratch,
-                    int64_t painting) {
-  Rect area = changes.covered;
+Region MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& scratch,
+                      int64_t painting) {
+  Region area = changes.covered;
   std::vector<Place> places;
   std::vector<const Node*> chain;
   for (const Ref<Node>& node : changes.nodes) {
@@ -175,7 +175,7 @@ Rect MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& sc
     }
     const Rect now = PaintMeasured(*place.node, place.parentRect, place.state, scratch, painting);
     scratch.List().Clear();
-    area = area.Union(now);
+    area.Add(now);
     for (const Node* above = place.node->Parent().Get(); above; above = above->Parent().Get()) {
       Node::Cover& around = above->Covered();
       if (stage.IsCurrent(around)) around.all = around.all.Union(now);
