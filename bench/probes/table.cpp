@@ -157,7 +157,10 @@ int main(int argc, char** argv) {
   const Platform platform(Platform::Kind::Recording);
   // `busy N draw-lists` makes the draw lists and hands them to no renderer.
   const bool drawsLists = argc > 3 && argv[3] == std::string_view("draw-lists");
-  Engine engine(drawsLists ? nullptr : std::make_unique<Window>(Window::Kind::Offscreen, ""));
+  auto window = drawsLists ? nullptr : std::make_unique<Window>(Window::Kind::Offscreen, "");
+  // As a window on a display draws each frame.
+  if (window) window->DrawUnseen(true);
+  Engine engine(std::move(window));
   StartClient();
   Pass(1);
   if (what == "first") MeasureFirstPaint();

@@ -49,6 +49,9 @@ class DrawList {
   void BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
                   const Rect& bounds);
   void AddPoint(const Point& point) { points.push_back(point); }
+  void AddPoints(std::span<const Point> more) {
+    points.insert(points.end(), more.begin(), more.end());
+  }
   void AddTriangle(int a, int b, int c) {
     indices.push_back(shapeStart + a);
     indices.push_back(shapeStart + b);

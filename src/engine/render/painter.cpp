@@ -22,18 +22,11 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 float Saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
 
 Pixel ToPixel(Color color, float opacity) {
-  // Text asks for one colour glyph after glyph.
-  static thread_local Color lastColor{-1, -1, -1, -1};
-  static thread_local float lastOpacity = -1;
-  static thread_local Pixel last;
-  if (color == lastColor && opacity == lastOpacity) return last;
-  lastColor = color;
-  lastOpacity = opacity;
   // In double the half is added exactly, so that this rounds as lround does.
   const auto byte = [](float value) {
     return static_cast<uint8_t>(static_cast<double>(Saturated(value) * 255) + 0.5);
   };
-  return last = {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
 
 Pixel Faded(Pixel color, float share) {
@@ -222,6 +215,13 @@ struct Painter::Shape {
 Painter::Painter(DrawList& list, float pixelScale)
     : list(list), pixelScale(pixelScale), pixelHeight(Round(kCanvasSize.y * pixelScale)) {}
 
+Pixel Painter::Tint(Color color) const {
+  if (!(color == tinted.color && state.opacity == tinted.opacity)) {
+    tinted = {color, state.opacity, ToPixel(color, state.opacity)};
+  }
+  return tinted.pixel;
+}
+
 Transform Painter::ToPixels() const {
   return Transform{{pixelScale, 0}, {0, -pixelScale}, {0, pixelHeight}} * state.transform;
 }
@@ -236,7 +236,7 @@ bool Painter::IsUnscaled() const {
 Painter::Shape Painter::Place(const Rect& rect, float radius, Color color) const {
   const Transform& local = state.transform;
   Shape shape;
-  shape.color = rect.IsEmpty() ? Pixel{} : ToPixel(color, state.opacity);
+  shape.color = rect.IsEmpty() ? Pixel{} : Tint(color);
   shape.isUpright =
       local.xAxis.y == 0 && local.yAxis.x == 0 && local.xAxis.x > 0 && local.yAxis.y > 0;
   if (shape.isUpright) {
@@ -430,39 +430,67 @@ void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, Color color, fl
   addRim(end);
 }
 
-void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
-  if (mesh.vertices.empty()) return;
-  Rect box{mesh.vertices[0].position, mesh.vertices[0].position};
-  for (const Vertex& vertex : mesh.vertices) {
+Rect Mesh::Bounds() const {
+  if (vertices.empty()) return {};
+  Rect box{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices) {
     box.min = {std::min(box.min.x, vertex.position.x), std::min(box.min.y, vertex.position.y)};
     box.max = {std::max(box.max.x, vertex.position.x), std::max(box.max.y, vertex.position.y)};
   }
-  const Shape shape = Place(box, 0, kWhite);
+  return box;
+}
+
+void Mesh::DropBadTriangles() {
+  const auto exists = [&](int index) { return static_cast<size_t>(index) < vertices.size(); };
+  std::vector<int> kept;
+  kept.reserve(indices.size());
+  for (size_t at = 0; at + 3 <= indices.size(); at += 3) {
+    const auto corners = std::span(indices).subspan(at, 3);
+    if (std::ranges::all_of(corners, exists))
+      kept.insert(kept.end(), corners.begin(), corners.end());
+  }
+  indices = std::move(kept);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
+  Mesh sound{mesh.vertices, mesh.indices};
+  sound.DropBadTriangles();
+  PlacedMesh placed;
+  DrawMesh(sound, sprite, sound.Bounds(), placed);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, const Rect& bounds,
+                       PlacedMesh& placed) {
+  if (mesh.vertices.empty()) return;
+  const Shape shape = Place(bounds, 0, kWhite);
   if (!Begin(shape, sprite, shape.Shrink(sprite))) return;
 
   const Transform toPixels = ToPixels();
-  // Most meshes have one colour, or a few in runs.
-  Color color = mesh.vertices[0].color;
-  Pixel pixel = ToPixel(color, state.opacity);
-  for (const Vertex& vertex : mesh.vertices) {
-    const Vec2 uv = sprite ? Vec2{Saturated(vertex.uv.x), Saturated(1 - vertex.uv.y)} : Vec2{};
-    if (!(vertex.color == color)) pixel = ToPixel(color = vertex.color, state.opacity);
-    list.AddPoint({toPixels.Apply(vertex.position), pixel, uv});
+  const bool isTextured = static_cast<bool>(sprite);
+  const auto same = [](const Transform& a, const Transform& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+  };
+  if (placed.points.size() != mesh.vertices.size() || !same(placed.toPixels, toPixels) ||
+      placed.opacity != state.opacity || placed.isTextured != isTextured) {
+    placed = {{}, toPixels, state.opacity, isTextured};
+    placed.points.reserve(mesh.vertices.size());
+    // Most meshes have one colour, or a few in runs.
+    Color color = mesh.vertices[0].color;
+    Pixel pixel = Tint(color);
+    for (const Vertex& vertex : mesh.vertices) {
+      const Vec2 uv =
+          isTextured ? Vec2{Saturated(vertex.uv.x), Saturated(1 - vertex.uv.y)} : Vec2{};
+      if (!(vertex.color == color)) pixel = Tint(color = vertex.color);
+      placed.points.push_back({toPixels.Apply(vertex.position), pixel, uv});
+    }
   }
-  const auto exists = [&](int index) { return static_cast<size_t>(index) < mesh.vertices.size(); };
-  const size_t whole = mesh.indices.size() / 3 * 3;
-  if (std::all_of(mesh.indices.begin(), mesh.indices.begin() + whole, exists)) {
-    return list.AddTriangles(std::span(mesh.indices).first(whole));
-  }
-  for (size_t at = 0; at + 3 <= mesh.indices.size(); at += 3) {
-    const auto corners = std::span(mesh.indices).subspan(at, 3);
-    if (std::ranges::all_of(corners, exists)) list.AddTriangle(corners[0], corners[1], corners[2]);
-  }
+  list.AddPoints(placed.points);
+  list.AddTriangles(mesh.indices);
 }
 
 void Painter::DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& region,
                          const Transform& toPixels, Color color) {
-  const Pixel tint = ToPixel(color, state.opacity);
+  const Pixel tint = Tint(color);
   const Vec2 size = region.Size();
   if (tint.a == 0 || !Begin(toPixels.Apply(Rect{{}, size}), atlas, 0)) return;
   const auto side = static_cast<float>(atlas->Pixels().width);

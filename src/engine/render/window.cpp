@@ -63,6 +63,7 @@ struct Window::State {
   Transform ToCanvas() const;
 
   bool isDesktop = false;
+  bool drawsUnseen = false;
   bool hasVideo = false;
   SDL_Window* window = nullptr;
   Surface surface;
@@ -167,7 +168,10 @@ Window::Window(Kind kind, const std::string& title) : state(std::make_unique<Sta
   // SDL would turn SIGINT and SIGTERM into events, which nothing reads here.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (kind == Kind::Software || !state->OpenOffscreen()) state->OpenSoftware();
+  state->drawsUnseen = kind == Kind::Software;
 }
+
+void Window::DrawUnseen(bool value) { state->drawsUnseen = value; }
 
 Window::~Window() = default;
 
@@ -189,6 +193,7 @@ std::vector<InputEvent> Window::TakeEvents(double seconds) {
 float Window::PixelScale() const { return state->PixelScale(); }
 
 bool Window::Present(const DrawList& list, const Rect& area) {
+  if (!state->isDesktop && !state->drawsUnseen) return true;
   [[maybe_unused]] const DriverLeaksIgnored ignored;
   const SDL_Rect canvas = state->Canvas();
   const SDL_Rect pixels{Rounded(area.min.x), Rounded(area.min.y), Rounded(area.Width()),
