@@ -146,8 +146,6 @@ class Node final : public Object {
     int64_t paint = -1;
   };
   Cover& Covered() const { return cover; }
-  // Set while the stage holds the node as changed since the last painting.
-  bool IsChanged() const { return changed; }
 
   // For building a subtree in one go: Attach runs no hook, and RunCreation then runs them all.
   using Maker = std::unique_ptr<Component> (*)();
@@ -191,7 +189,7 @@ class Node final : public Object {
   bool activeSelf = true;
   bool activeInTree = true;
   bool dying = false;
-  bool changed = false;
+  bool changed = false;  // while the stage holds it as changed since the last painting
   bool layoutChanged = false;
   mutable Cover cover;
 };
