@@ -160,6 +160,36 @@ void AddFigures(Goals& goals) {
                           fmt::format("99th percentile {:.2f} ms (median {:.2f} ms)", v[0], v[1]),
                           "99th percentile <= 2 ms", v[0] <= 2};
             });
+  goals.Add({{"TableFirstPaint", "scene_paint_ms"},
+             {"TableFirstPaint", "scene_again_paint_ms"},
+             {"TableFirstPaint", "table_paint_ms"}},
+            [](const std::vector<double>& v) {
+              return Line{"the table's first paint",
+                          fmt::format("{:.1f} ms (loaded again {:.1f} ms; nine seats mid-hand "
+                                      "painted whole {:.1f} ms)",
+                                      v[0], v[1], v[2]),
+                          "at most 8 ms", v[0] <= 8};
+            });
+  constexpr const char* kRing = "OnlyTheRingMoves";
+  goals.Add({{kRing, "percent_of_screen"}, {kRing, "paint_ms"}}, [](const std::vector<double>& v) {
+    return Line{
+        "one countdown ring moving",
+        fmt::format("{:.2f} % of the screen repainted a frame, painted in {:.2f} ms", v[0], v[1]),
+        "at most 5 %", v[0] <= 5};
+  });
+  goals.Add({{kRing, "percent_of_core"}, {kRing, "frames_per_second"}},
+            [](const std::vector<double>& v) {
+              return Line{"  the same, the whole process",
+                          fmt::format("{:.1f} % of one core at {:.0f} frames a second", v[0], v[1]),
+                          "at most 10 %", v[0] <= 10};
+            });
+  constexpr const char* kInstructions = "InstructionsPerPaintedFrame";
+  goals.Add({{kInstructions, "per_painted_frame"}, {kInstructions, "painted_frames"}},
+            [](const std::vector<double>& v) {
+              return Line{"instructions per painted frame, busy table",
+                          fmt::format("{:.0f} (callgrind, {:.0f} frames of two hands)", v[0], v[1]),
+                          "at most 234,000", v[0] <= 234000};
+            });
   goals.Add({{"Process/StillScreen", "redraws"}, {"Process/StillScreen", "percent_of_core"}},
             [](const std::vector<double>& v) {
               return Line{"a still screen",

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/input_router.h"
+#include "engine/ui/repaint.h"
 
 namespace quorvel {
 namespace {
@@ -62,10 +64,15 @@ void Engine::Step(double seconds) {
   stage->Update();
   Guarded("输入", [this] { router->Update(); });
   if (stage->IsInvalid()) {
-    Paint(window ? window->PixelScale() : 1);
-    if (window) window->Present(*drawList);
+    const double start = MonotonicSeconds();
+    const Painted painted = Paint(window ? window->PixelScale() : 1);
+    if (!painted.bounds.IsEmpty()) {
+      if (window && !window->Present(*drawList, painted.bounds)) stage->Invalidate();
+      ++framesDrawn;
+    }
     stage->MarkDrawn();
-    ++framesDrawn;
+    pixelsPainted += static_cast<int64_t>(painted.pixels);
+    paintSeconds += MonotonicSeconds() - start;
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);
@@ -85,17 +92,50 @@ void Engine::HandleEvents() {
   }
 }
 
-void Engine::Paint(float pixelScale) {
+Engine::Painted Engine::Paint(float pixelScale) {
   drawList->Clear();
   Painter painter(*drawList, pixelScale);
+  const Rect canvas{{},
+                    {std::floor(kCanvasSize.x * pixelScale + 0.5f),
+                     std::floor(kCanvasSize.y * pixelScale + 0.5f)}};
+  Painted painted;
   Guarded("绘制", [&] {
-    LayOutShown(*stage->Root());
-    VisitShown(*stage->Root(), [&](Widget& widget, const Rect& rect, const Painter::State& state) {
-      painter.state = state;
-      widget.Paint(painter, rect);
-    });
-    router->PaintFocus(painter);
+    const bool rescaled = std::exchange(paintedScale, pixelScale) != pixelScale;
+    if (rescaled) stage->Invalidate();
+    const Stage::Changes changes = stage->TakeChanges();
+    LayOutChanges(*stage, changes.all);
+    // What the layout moved.
+    const Stage::Changes moved = stage->TakeChanges();
+    const int64_t painting = stage->StartPainting(changes.all);
+    if (changes.all) {
+      PaintWhole(*stage->Root(), painter, painting);
+      router->PaintFocus(painter);
+      painted = {canvas, canvas.Width() * canvas.Height()};
+      return;
+    }
+    DrawList scratch;
+    scratch.SetMeasuring(true);
+    Painter measurer(scratch, pixelScale);
+    Region region = MeasureChanges(*stage->Root(), changes, measurer, painting);
+    region.Add(MeasureChanges(*stage->Root(), moved, measurer, painting));
+    router->PaintFocus(measurer);
+    const Rect focus = scratch.TakeCovered();
+    if (focus != focusCovered) {
+      region.Add(focus);
+      region.Add(focusCovered);
+      focusCovered = focus;
+    }
+    const Region parts = region.Snapped(canvas);
+    for (const Rect& part : parts.Rects()) {
+      drawList->BeginArea(part);
+      painter.limit = part;
+      PaintWithin(*stage->Root(), painter);
+      router->PaintFocus(painter);
+      painted.bounds = painted.bounds.Union(part);
+      painted.pixels += part.Width() * part.Height();
+    }
   });
+  return painted;
 }
 
 Bitmap Engine::Capture() {
@@ -103,9 +143,19 @@ Bitmap Engine::Capture() {
     captureWindow = std::make_unique<Window>(Window::Kind::Offscreen, "");
   }
   Window& target = window ? *window : *captureWindow;
-  Paint(target.PixelScale());
-  stage->Invalidate();
+  drawList->Clear();
+  Painter painter(*drawList, target.PixelScale());
+  Guarded("绘制", [&] {
+    LayOutChanges(*stage, true);
+    VisitShown(*stage->Root(), [&](Widget& widget, const Rect& rect, const Painter::State& state) {
+      painter.state = state;
+      widget.Paint(painter, rect);
+    });
+    router->PaintFocus(painter);
+  });
   return target.Capture(*drawList);
 }
+
+Bitmap Engine::Shown() { return window ? window->Shown() : Bitmap{}; }
 
 }  // namespace quorvel

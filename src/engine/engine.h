@@ -33,13 +33,24 @@ class Engine {
   void Abort(std::string reason) { abortReason = std::move(reason); }
   bool IsQuitting() const { return quitting; }
 
-  // The canvas as it would be drawn now.
+  // The canvas as it would be drawn now, drawn whole.
   Bitmap Capture();
+  // The canvas as the window shows it: painted where it changed, frame by frame.
+  Bitmap Shown();
   int64_t FramesDrawn() const { return framesDrawn; }
+  // The sum of the areas repainted, in pixels, and of the time that painting and showing them took.
+  int64_t PixelsPainted() const { return pixelsPainted; }
+  double PaintSeconds() const { return paintSeconds; }
 
  private:
   void HandleEvents();
-  void Paint(float pixelScale);
+  struct Painted {
+    Rect bounds;  // in pixels
+    float pixels = 0;
+  };
+
+  // Lays out and paints what changed, into the draw list.
+  Painted Paint(float pixelScale);
 
   // Declared in this order, so that the nodes go first and the window last.
   std::unique_ptr<Window> window;
@@ -50,7 +61,11 @@ class Engine {
   std::deque<InputEvent> events;
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
+  Rect focusCovered;
   int64_t framesDrawn = 0;
+  int64_t pixelsPainted = 0;
+  double paintSeconds = 0;
+  float paintedScale = 0;
   bool quitting = false;
 };
 

@@ -9,6 +9,17 @@ namespace {
 
 float Determinant(const Transform& t) { return t.xAxis.x * t.yAxis.y - t.xAxis.y * t.yAxis.x; }
 
+constexpr size_t kMostRects = 6;
+// Joining two boxes may paint this much that neither needs, for one pass less.
+constexpr float kJoinSlack = 64 * 64;
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+// What a box around both covers that neither does, less their overlap.
+float Waste(const Rect& a, const Rect& b) {
+  return Area(a.Union(b)) - Area(a) - Area(b) + Area(a.Intersection(b));
+}
+
 }  // namespace
 
 float Vec2::Length() const { return std::hypot(x, y); }
@@ -16,6 +27,63 @@ float Vec2::Length() const { return std::hypot(x, y); }
 Rect Rect::Intersection(const Rect& other) const {
   return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
           {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
+Rect Rect::Union(const Rect& other) const {
+  if (other.IsEmpty()) return *this;
+  if (IsEmpty()) return other;
+  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
+void Region::Add(const Rect& rect) {
+  if (rect.IsEmpty()) return;
+  Rect joined = rect;
+  for (size_t i = 0; i < rects.size();) {
+    if (Waste(rects[i], joined) <= kJoinSlack) {
+      joined = joined.Union(rects[i]);
+      rects.erase(rects.begin() + static_cast<ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(joined);
+  if (rects.size() <= kMostRects) return;
+  size_t best = 0;
+  size_t other = 1;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      if (Waste(rects[i], rects[j]) < Waste(rects[best], rects[other])) {
+        best = i;
+        other = j;
+      }
+    }
+  }
+  const Rect both = rects[best].Union(rects[other]);
+  rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+  rects.erase(rects.begin() + static_cast<ptrdiff_t>(best));
+  Add(both);
+}
+
+void Region::Add(const Region& other) {
+  for (const Rect& rect : other.rects) Add(rect);
+}
+
+Rect Region::Bounds() const {
+  Rect bounds;
+  for (const Rect& rect : rects) bounds = bounds.Union(rect);
+  return bounds;
+}
+
+Region Region::Snapped(const Rect& within) const {
+  Region snapped;
+  for (const Rect& rect : rects) {
+    snapped.Add(Rect{{std::floor(rect.min.x), std::floor(rect.min.y)},
+                     {std::ceil(rect.max.x), std::ceil(rect.max.y)}}
+                    .Intersection(within));
+  }
+  return snapped;
 }
 
 Transform Transform::From(Vec2 position, Vec2 scale, float degrees) {

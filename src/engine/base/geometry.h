@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace quorvel {
 
@@ -40,7 +42,25 @@ struct Rect {
   }
   constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
   Rect Intersection(const Rect& other) const;
+  // The box around both; an empty one adds nothing.
+  Rect Union(const Rect& other) const;
   constexpr bool operator==(const Rect&) const = default;
+};
+
+// What a few rectangles cover, held as a few rectangles: near ones are joined, and beyond a handful
+// so are the two that waste least together.
+class Region {
+ public:
+  void Add(const Rect& rect);
+  void Add(const Region& other);
+  std::span<const Rect> Rects() const { return rects; }
+  bool IsEmpty() const { return rects.empty(); }
+  Rect Bounds() const;
+  // Each rectangle grown to whole units and cut to `within`.
+  Region Snapped(const Rect& within) const;
+
+ private:
+  std::vector<Rect> rects;
 };
 
 struct Insets {

@@ -27,11 +27,21 @@ void DrawList::Clear() {
   points.clear();
   indices.clear();
   batches.clear();
+  areas.clear();
+  covered = {};
+}
+
+void DrawList::BeginArea(const Rect& rect) {
+  areas.push_back({rect, batches.size()});
+  startsBatch = true;
 }
 
 void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
                           const Rect& bounds) {
-  if (batches.empty() || !CanShare(batches.back(), texture.get(), level) ||
+  covered = covered.Union(bounds.Intersection(clip));
+  if (measuring) return;
+  if (std::exchange(startsBatch, false) || batches.empty() ||
+      !CanShare(batches.back(), texture.get(), level) ||
       !CutsAlike(batches.back().clip, clip, bounds)) {
     batches.push_back({texture, level, clip, points.size(), indices.size()});
   } else if (!batches.back().texture) {

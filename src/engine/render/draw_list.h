@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -29,12 +30,28 @@ class DrawList {
     size_t firstIndex = 0;
   };
 
+  // A part of the canvas that is painted afresh: cleared, then drawn by the batches from the next
+  // one on, up to the next area. A list without areas paints all of the canvas.
+  struct Area {
+    Rect rect;
+    size_t firstBatch = 0;
+  };
+
+  // A list that only measures keeps what its shapes cover and none of their points.
+  void SetMeasuring(bool value) { measuring = value; }
+  bool IsMeasuring() const { return measuring; }
+
   void Clear();
+  void BeginArea(const Rect& rect);
+  std::span<const Area> Areas() const { return areas; }
 
   // Starts a shape that stays within `bounds`. Its points are numbered from zero.
   void BeginShape(const std::shared_ptr<Texture>& texture, int level, const Rect& clip,
                   const Rect& bounds);
   void AddPoint(const Point& point) { points.push_back(point); }
+  void AddPoints(std::span<const Point> more) {
+    points.insert(points.end(), more.begin(), more.end());
+  }
   void AddTriangle(int a, int b, int c) {
     indices.push_back(shapeStart + a);
     indices.push_back(shapeStart + b);
@@ -44,6 +61,17 @@ class DrawList {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
   }
+  // Three for each triangle.
+  void AddTriangles(std::span<const int> corners) {
+    const auto start = static_cast<ptrdiff_t>(indices.size());
+    indices.insert(indices.end(), corners.begin(), corners.end());
+    for (auto index = indices.begin() + start; index != indices.end(); ++index)
+      *index += shapeStart;
+  }
+
+  // What the shapes begun since the last call may touch, in pixels: their bounds within their
+  // clips.
+  Rect TakeCovered() { return std::exchange(covered, {}); }
 
   std::span<const Batch> Batches() const { return batches; }
   std::span<const Point> PointsOf(size_t batch) const;
@@ -54,6 +82,10 @@ class DrawList {
   std::vector<Point> points;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  std::vector<Area> areas;
+  Rect covered;
+  bool startsBatch = false;
+  bool measuring = false;
   int shapeStart = 0;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -20,8 +22,9 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 float Saturated(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
 
 Pixel ToPixel(Color color, float opacity) {
+  // In double the half is added exactly, so that this rounds as lround does.
   const auto byte = [](float value) {
-    return static_cast<uint8_t>(std::lround(Saturated(value) * 255));
+    return static_cast<uint8_t>(static_cast<double>(Saturated(value) * 255) + 0.5);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
@@ -57,11 +60,69 @@ std::span<const Vec2> QuarterCircle(int steps) {
   return tables[steps];
 }
 
-// Joins two closed contours of `count` points each, the first of which starts at `first`.
-void AddBand(DrawList& list, int first, int count) {
-  for (int index = 0, before = count - 1; index < count; before = index++) {
-    list.AddQuad(first + before, first + index, first + count + index, first + count + before);
+// An outline depends only on the size of its shape, its corners and how far it is moved outward,
+// so the points around the centre are worked out once for each of those.
+struct ContourKey {
+  Vec2 size;
+  Vec2 radius;
+  float offset = 0;
+
+  bool operator==(const ContourKey&) const = default;
+};
+
+struct ContourKeyHash {
+  size_t operator()(const ContourKey& key) const {
+    uint64_t hash = 0;
+    for (const float value : {key.size.x, key.size.y, key.radius.x, key.radius.y, key.offset}) {
+      hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3ull;
+    }
+    return static_cast<size_t>(hash ^ (hash >> 29));
   }
+};
+
+// Enough for every shape of a few screens; beyond it the cache starts afresh.
+constexpr size_t kMostContours = 4096;
+
+// Joins two closed contours of `count` points each, the first of which starts at `first`.
+void AddBand(std::vector<int>& corners, int first, int count) {
+  for (int index = 0, before = count - 1; index < count; before = index++) {
+    for (const int corner : {first + before, first + index, first + count + index, first + before,
+                             first + count + index, first + count + before}) {
+      corners.push_back(corner);
+    }
+  }
+}
+
+void AddBand(DrawList& list, int first, int count) {
+  std::vector<int> corners;
+  AddBand(corners, first, count);
+  list.AddTriangles(corners);
+}
+
+// The triangles of a filled shape whose inner and outer contours have `count` points each: level
+// slices, which rasterise faster than the long slivers of a fan, and the soft band around them.
+std::span<const int> FillTriangles(int count) {
+  static std::array<std::vector<int>, 4 * (kMostCornerSteps + 1) + 1> tables;
+  std::vector<int>& corners = tables[count];
+  if (!corners.empty()) return corners;
+  for (int right = count * 3 / 4, left = right - 1; left > count / 4; ++right, --left) {
+    for (const int corner :
+         {left, right % count, (right + 1) % count, left, (right + 1) % count, left - 1}) {
+      corners.push_back(corner);
+    }
+  }
+  AddBand(corners, 0, count);
+  return corners;
+}
+
+// The three bands of a soft stroke.
+std::span<const int> StrokeTriangles(int count) {
+  static std::array<std::vector<int>, 4 * (kMostCornerSteps + 1) + 1> tables;
+  std::vector<int>& corners = tables[count];
+  if (corners.empty()) {
+    for (int band = 0; band < 3; ++band) AddBand(corners, band * count, count);
+  }
+  return corners;
 }
 
 }  // namespace
@@ -122,6 +183,15 @@ struct Painter::Shape {
   // The outline moved outward by `offset`, counter-clockwise from the right edge.
   void AddContour(DrawList& list, float offset, Pixel tint) const {
     const Vec2 middle = rect.Center();
+    for (const Vec2 point : Contour(offset)) AddPoint(list, middle + point, tint);
+  }
+
+  // Its points from the centre.
+  const std::vector<Vec2>& Contour(float offset) const {
+    static std::unordered_map<ContourKey, std::vector<Vec2>, ContourKeyHash> cache;
+    const ContourKey key{rect.Size(), radius, offset};
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (cache.size() >= kMostContours) cache.clear();
     Vec2 bend;
     Vec2 reach;
     for (const Axis axis : {kX, kY}) {
@@ -129,18 +199,28 @@ struct Painter::Shape {
       bend[axis] = radius[axis] > 0 ? std::clamp(radius[axis] + offset, 0.f, half) : 0;
       reach[axis] = half - bend[axis];
     }
+    std::vector<Vec2>& points = cache[key];
     const auto quarter = QuarterCircle(Steps());
+    points.reserve(4 * quarter.size());
     for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
       for (const Vec2 step : quarter) {
         const Vec2 direction = side.x == side.y ? step : Vec2{step.y, step.x};
-        AddPoint(list, middle + side * (reach + direction * bend), tint);
+        points.push_back(side * (reach + direction * bend));
       }
     }
+    return points;
   }
 };
 
 Painter::Painter(DrawList& list, float pixelScale)
     : list(list), pixelScale(pixelScale), pixelHeight(Round(kCanvasSize.y * pixelScale)) {}
+
+Pixel Painter::Tint(Color color) const {
+  if (!(color == tinted.color && state.opacity == tinted.opacity)) {
+    tinted = {color, state.opacity, ToPixel(color, state.opacity)};
+  }
+  return tinted.pixel;
+}
 
 Transform Painter::ToPixels() const {
   return Transform{{pixelScale, 0}, {0, -pixelScale}, {0, pixelHeight}} * state.transform;
@@ -156,7 +236,7 @@ bool Painter::IsUnscaled() const {
 Painter::Shape Painter::Place(const Rect& rect, float radius, Color color) const {
   const Transform& local = state.transform;
   Shape shape;
-  shape.color = rect.IsEmpty() ? Pixel{} : ToPixel(color, state.opacity);
+  shape.color = rect.IsEmpty() ? Pixel{} : Tint(color);
   shape.isUpright =
       local.xAxis.y == 0 && local.yAxis.x == 0 && local.xAxis.x > 0 && local.yAxis.y > 0;
   if (shape.isUpright) {
@@ -183,13 +263,15 @@ bool Painter::Begin(const Shape& shape, const Sprite& sprite, float shrink) {
 }
 
 bool Painter::Begin(const Rect& bounds, const std::shared_ptr<Texture>& texture, int level) {
-  const Rect clip{
-      {Round(state.clip.min.x * pixelScale), pixelHeight - Round(state.clip.max.y * pixelScale)},
-      {Round(state.clip.max.x * pixelScale), pixelHeight - Round(state.clip.min.y * pixelScale)}};
+  const Rect clip = Rect{{Round(state.clip.min.x * pixelScale),
+                          pixelHeight - Round(state.clip.max.y * pixelScale)},
+                         {Round(state.clip.max.x * pixelScale),
+                          pixelHeight - Round(state.clip.min.y * pixelScale)}}
+                        .Intersection(limit);
   const bool isVisible = bounds.max.x > clip.min.x && bounds.min.x < clip.max.x &&
                          bounds.max.y > clip.min.y && bounds.min.y < clip.max.y && !clip.IsEmpty();
   if (isVisible) list.BeginShape(texture, level, clip, bounds);
-  return isVisible;
+  return isVisible && !list.IsMeasuring();
 }
 
 void Painter::Fill(const Shape& shape) {
@@ -198,14 +280,9 @@ void Painter::Fill(const Shape& shape) {
     list.AddQuad(0, 1, 2, 3);
     return;
   }
-  const int count = shape.ContourPoints();
   shape.AddContour(list, -kFringe, shape.color);
   shape.AddContour(list, kFringe, Faded(shape.color, 0));
-  // Level slices, which rasterise faster than the long slivers of a fan.
-  for (int right = count * 3 / 4, left = right - 1; left > count / 4; ++right, --left) {
-    list.AddQuad(left, right % count, (right + 1) % count, left - 1);
-  }
-  AddBand(list, 0, count);
+  list.AddTriangles(FillTriangles(shape.ContourPoints()));
 }
 
 void Painter::FillRect(const Rect& rect, Color color, float radius) {
@@ -243,7 +320,7 @@ void Painter::StrokeRect(const Rect& rect, Color color, float thickness, float r
   shape.AddContour(list, -kFringe, shape.color);
   shape.AddContour(list, kFringe - width, shape.color);
   shape.AddContour(list, -kFringe - width, Faded(shape.color, 0));
-  for (int band = 0; band < 3; ++band) AddBand(list, band * count, count);
+  list.AddTriangles(StrokeTriangles(count));
 }
 
 void Painter::FillArc(Vec2 center, float radius, float thickness, float from, float sweep,
@@ -353,31 +430,67 @@ void Painter::DrawRadial(const Sprite& sprite, const Rect& rect, Color color, fl
   addRim(end);
 }
 
-void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
-  if (mesh.vertices.empty()) return;
-  Rect box{mesh.vertices[0].position, mesh.vertices[0].position};
-  for (const Vertex& vertex : mesh.vertices) {
+Rect Mesh::Bounds() const {
+  if (vertices.empty()) return {};
+  Rect box{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices) {
     box.min = {std::min(box.min.x, vertex.position.x), std::min(box.min.y, vertex.position.y)};
     box.max = {std::max(box.max.x, vertex.position.x), std::max(box.max.y, vertex.position.y)};
   }
-  const Shape shape = Place(box, 0, kWhite);
+  return box;
+}
+
+void Mesh::DropBadTriangles() {
+  const auto exists = [&](int index) { return static_cast<size_t>(index) < vertices.size(); };
+  std::vector<int> kept;
+  kept.reserve(indices.size());
+  for (size_t at = 0; at + 3 <= indices.size(); at += 3) {
+    const auto corners = std::span(indices).subspan(at, 3);
+    if (std::ranges::all_of(corners, exists))
+      kept.insert(kept.end(), corners.begin(), corners.end());
+  }
+  indices = std::move(kept);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite) {
+  Mesh sound{mesh.vertices, mesh.indices};
+  sound.DropBadTriangles();
+  PlacedMesh placed;
+  DrawMesh(sound, sprite, sound.Bounds(), placed);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, const Rect& bounds,
+                       PlacedMesh& placed) {
+  if (mesh.vertices.empty()) return;
+  const Shape shape = Place(bounds, 0, kWhite);
   if (!Begin(shape, sprite, shape.Shrink(sprite))) return;
 
   const Transform toPixels = ToPixels();
-  for (const Vertex& vertex : mesh.vertices) {
-    const Vec2 uv = sprite ? Vec2{Saturated(vertex.uv.x), Saturated(1 - vertex.uv.y)} : Vec2{};
-    list.AddPoint({toPixels.Apply(vertex.position), ToPixel(vertex.color, state.opacity), uv});
+  const bool isTextured = static_cast<bool>(sprite);
+  const auto same = [](const Transform& a, const Transform& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+  };
+  if (placed.points.size() != mesh.vertices.size() || !same(placed.toPixels, toPixels) ||
+      placed.opacity != state.opacity || placed.isTextured != isTextured) {
+    placed = {{}, toPixels, state.opacity, isTextured};
+    placed.points.reserve(mesh.vertices.size());
+    // Most meshes have one colour, or a few in runs.
+    Color color = mesh.vertices[0].color;
+    Pixel pixel = Tint(color);
+    for (const Vertex& vertex : mesh.vertices) {
+      const Vec2 uv =
+          isTextured ? Vec2{Saturated(vertex.uv.x), Saturated(1 - vertex.uv.y)} : Vec2{};
+      if (!(vertex.color == color)) pixel = Tint(color = vertex.color);
+      placed.points.push_back({toPixels.Apply(vertex.position), pixel, uv});
+    }
   }
-  const auto exists = [&](int index) { return static_cast<size_t>(index) < mesh.vertices.size(); };
-  for (size_t at = 0; at + 3 <= mesh.indices.size(); at += 3) {
-    const auto corners = std::span(mesh.indices).subspan(at, 3);
-    if (std::ranges::all_of(corners, exists)) list.AddTriangle(corners[0], corners[1], corners[2]);
-  }
+  list.AddPoints(placed.points);
+  list.AddTriangles(mesh.indices);
 }
 
 void Painter::DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& region,
                          const Transform& toPixels, Color color) {
-  const Pixel tint = ToPixel(color, state.opacity);
+  const Pixel tint = Tint(color);
   const Vec2 size = region.Size();
   if (tint.a == 0 || !Begin(toPixels.Apply(Rect{{}, size}), atlas, 0)) return;
   const auto side = static_cast<float>(atlas->Pixels().width);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 
 namespace quorvel {
@@ -19,6 +21,20 @@ struct Vertex {
 struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<int> indices;  // three for each triangle
+
+  // The box around its vertices.
+  Rect Bounds() const;
+  // Drops the triangles that name a vertex it lacks, and a last one that is cut short.
+  void DropBadTriangles();
+};
+
+// A mesh's points as a painter placed them, to be used again while the mesh, its place and its
+// opacity stay as they were.
+struct PlacedMesh {
+  std::vector<DrawList::Point> points;
+  Transform toPixels;
+  float opacity = -1;
+  bool isTextured = false;
 };
 
 // Adds shapes to a draw list. Positions are in the local space of `state.transform`.
@@ -34,6 +50,7 @@ class Painter {
   Painter(DrawList& list, float pixelScale);
 
   float PixelScale() const { return pixelScale; }
+  DrawList& List() const { return list; }
 
   // The flat shapes have smooth edges, and a radius is held to half the shorter side.
   void FillRect(const Rect& rect, Color color, float radius = 0);
@@ -50,6 +67,9 @@ class Painter {
   void DrawRadial(const Sprite& sprite, const Rect& rect, Color color, float from, float sweep);
   // Without a sprite the triangles are flat colour.
   void DrawMesh(const Mesh& mesh, const Sprite& sprite = {});
+  // A mesh drawn often, whose bad triangles were dropped and whose box is known. `placed` is
+  // emptied whenever the mesh changes.
+  void DrawMesh(const Mesh& mesh, const Sprite& sprite, const Rect& bounds, PlacedMesh& placed);
 
   // Local space to pixels, which count from the top left corner of the canvas.
   Transform ToPixels() const;
@@ -60,18 +80,30 @@ class Painter {
                   const Transform& toPixels, Color color);
 
   State state;
+  // Nothing is drawn outside it. In pixels from the top left corner of the canvas, like the draw
+  // list; by default it holds the whole canvas.
+  Rect limit{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 
  private:
   struct Shape;
 
+  // The colour at the state's opacity. Text asks for one colour glyph after glyph.
+  Pixel Tint(Color color) const;
   Shape Place(const Rect& rect, float radius, Color color) const;
   bool Begin(const Shape& shape, const Sprite& sprite = {}, float shrink = 1);
   bool Begin(const Rect& bounds, const std::shared_ptr<Texture>& texture, int level);
   void Fill(const Shape& shape);
 
+  struct Tinted {
+    Color color{-1, -1, -1, -1};
+    float opacity = -1;
+    Pixel pixel;
+  };
+
   DrawList& list;
   float pixelScale;
   float pixelHeight;  // of the canvas
+  mutable Tinted tinted;
 };
 
 }  // namespace quorvel

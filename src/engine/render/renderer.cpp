@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/render/draw_list.h"
@@ -20,25 +24,107 @@ void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError()))
 
 }  // namespace
 
-Renderer::~Renderer() { SDL_DestroyRenderer(device); }
+Renderer::~Renderer() {
+  if (canvas) SDL_DestroyTexture(canvas);
+  SDL_DestroyRenderer(device);
+}
 
-void Renderer::Draw(const DrawList& list, const SDL_Rect& canvas) {
-  FreeOrphans();
+bool Renderer::Draw(const DrawList& list, int width, int height, const SDL_Rect& area) {
+  const bool isWhole =
+      area.x <= 0 && area.y <= 0 && area.x + area.w >= width && area.y + area.h >= height;
+  if (surface) {
+    DrawInto(nullptr, nullptr, list, area);
+    return !std::exchange(isFresh, false) || isWhole;
+  }
+  int shownWidth = 0;
+  int shownHeight = 0;
+  const bool kept = canvas &&
+                    SDL_QueryTexture(canvas, nullptr, nullptr, &shownWidth, &shownHeight) == 0 &&
+                    shownWidth == width && shownHeight == height;
+  if (!kept) {
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = MakeTarget(width, height);
+    if (!canvas) return false;
+  }
+  DrawInto(canvas, nullptr, list, area);
+  return kept || isWhole;
+}
+
+void Renderer::Show(const SDL_Rect& canvasInOutput) {
+  if (surface) return;
   SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
   SDL_RenderClear(device);
-  SDL_RenderSetViewport(device, &canvas);
+  if (canvas) SDL_RenderCopy(device, canvas, nullptr, &canvasInOutput);
+}
+
+Bitmap Renderer::Read() {
+  if (surface) return ReadFrom(nullptr, nullptr);
+  return canvas ? ReadFrom(canvas, nullptr) : Bitmap{};
+}
+
+Bitmap Renderer::Capture(const DrawList& list, const SDL_Rect& canvasInOutput) {
+  // Drawn where frames are shown, which the kept picture is copied over before each one; a surface
+  // is the kept picture, and is put back as it was.
+  std::vector<uint8_t> kept;
+  if (surface) {
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    kept.assign(pixels, pixels + static_cast<ptrdiff_t>(surface->pitch) * surface->h);
+  }
+  DrawInto(nullptr, &canvasInOutput, list, {0, 0, canvasInOutput.w, canvasInOutput.h});
+  Bitmap bitmap = ReadFrom(nullptr, &canvasInOutput);
+  if (surface) std::ranges::copy(kept, static_cast<uint8_t*>(surface->pixels));
+  return bitmap;
+}
+
+SDL_Texture* Renderer::MakeTarget(int width, int height) {
+  SDL_Texture* target =
+      SDL_CreateTexture(device, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    LogDrawFailure();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  return target;
+}
+
+void Renderer::DrawInto(SDL_Texture* target, const SDL_Rect* viewport, const DrawList& list,
+                        const SDL_Rect& area) {
+  FreeOrphans();
+  SDL_SetRenderTarget(device, target);
+  SDL_RenderSetViewport(device, viewport);
+  const Rect whole{{static_cast<float>(area.x), static_cast<float>(area.y)},
+                   {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
+  const auto areas = list.Areas();
+  if (areas.empty()) DrawBatches(list, 0, list.Batches().size(), whole);
+  for (size_t index = 0; index < areas.size(); ++index) {
+    const size_t end =
+        index + 1 < areas.size() ? areas[index + 1].firstBatch : list.Batches().size();
+    DrawBatches(list, areas[index].firstBatch, end, areas[index].rect.Intersection(whole));
+  }
+  SDL_RenderSetClipRect(device, nullptr);
+  SDL_RenderSetViewport(device, nullptr);
+  SDL_SetRenderTarget(device, nullptr);
+}
+
+void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const Rect& within) {
+  if (within.IsEmpty()) return;
+  const SDL_Rect area{ToInt(within.min.x), ToInt(within.min.y), ToInt(within.Width()),
+                      ToInt(within.Height())};
+  SDL_RenderSetClipRect(device, &area);
+  SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+  SDL_RenderFillRect(device, &area);
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
-  const Rect whole{{}, {static_cast<float>(canvas.w), static_cast<float>(canvas.h)}};
-  for (size_t index = 0; index < list.Batches().size(); ++index) {
+  for (size_t index = from; index < to; ++index) {
     const DrawList::Batch& batch = list.Batches()[index];
     const auto points = list.PointsOf(index);
     const auto indices = list.IndicesOf(index);
-    const Rect area = batch.clip.Intersection(whole);
+    const Rect cut = batch.clip.Intersection(within);
     SDL_Texture* texture = batch.texture ? CopyOf(batch.texture, batch.level) : nullptr;
-    if (indices.empty() || area.IsEmpty() || (batch.texture && !texture)) continue;
+    if (indices.empty() || cut.IsEmpty() || (batch.texture && !texture)) continue;
 
-    const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.Width()),
-                        ToInt(area.Height())};
+    const SDL_Rect clip{ToInt(cut.min.x), ToInt(cut.min.y), ToInt(cut.Width()),
+                        ToInt(cut.Height())};
     SDL_RenderSetClipRect(device, &clip);
     if (SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(points.data()),
                            static_cast<int>(points.size()), indices.data(),
@@ -46,16 +132,26 @@ void Renderer::Draw(const DrawList& list, const SDL_Rect& canvas) {
       LogDrawFailure();
     }
   }
-  SDL_RenderSetClipRect(device, nullptr);
-  SDL_RenderSetViewport(device, nullptr);
 }
 
-Bitmap Renderer::Read(const SDL_Rect& canvas) {
-  Bitmap bitmap(canvas.w, canvas.h);
-  if (SDL_RenderReadPixels(device, &canvas, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+Bitmap Renderer::ReadFrom(SDL_Texture* target, const SDL_Rect* rect) {
+  int width = 0;
+  int height = 0;
+  if (rect) {
+    width = rect->w;
+    height = rect->h;
+  } else if (target) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  } else {
+    SDL_GetRendererOutputSize(device, &width, &height);
+  }
+  Bitmap bitmap(width, height);
+  SDL_SetRenderTarget(device, target);
+  if (SDL_RenderReadPixels(device, rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                            Pitch(bitmap)) != 0) {
     LogDrawFailure();
   }
+  SDL_SetRenderTarget(device, nullptr);
   for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
 }
@@ -63,6 +159,7 @@ Bitmap Renderer::Read(const SDL_Rect& canvas) {
 void Renderer::ForgetTextures() {
   for (auto& [key, copy] : copies) copy.source.reset();
   FreeOrphans();
+  if (canvas) SDL_DestroyTexture(std::exchange(canvas, nullptr));
 }
 
 SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level) {

@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace quorvel {
@@ -18,15 +20,24 @@ class Texture;
 // Sends draw lists to an SDL renderer, which it owns together with its copies of the textures.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* device) : device(device) {}
+  // A renderer that draws into a surface of its own keeps its picture there.
+  explicit Renderer(SDL_Renderer* device, SDL_Surface* surface = nullptr)
+      : device(device), surface(surface) {}
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* Device() const { return device; }
-  // `canvas` is where the canvas lies in the output, in pixels.
-  void Draw(const DrawList& list, const SDL_Rect& canvas);
-  Bitmap Read(const SDL_Rect& canvas);
+  // Draws the list into the picture of the canvas that it keeps, `width` x `height` pixels, within
+  // `area` and the list's own areas alone; the rest keeps its pixels. False when that picture was
+  // lost or made anew, so that all of it must be drawn again.
+  bool Draw(const DrawList& list, int width, int height, const SDL_Rect& area);
+  // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
+  void Show(const SDL_Rect& canvas);
+  // The kept picture.
+  Bitmap Read();
+  // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.
+  Bitmap Capture(const DrawList& list, const SDL_Rect& canvas);
   void ForgetTextures();
 
  private:
@@ -38,9 +49,19 @@ class Renderer {
 
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& texture, int level);
   SDL_Texture* Upload(const Bitmap& bitmap);
+  SDL_Texture* MakeTarget(int width, int height);
+  // None for the target is the output; none for the viewport is all of the target.
+  void DrawInto(SDL_Texture* target, const SDL_Rect* viewport, const DrawList& list,
+                const SDL_Rect& area);
+  // Clears `within` and draws those batches in it.
+  void DrawBatches(const DrawList& list, size_t from, size_t to, const Rect& within);
+  Bitmap ReadFrom(SDL_Texture* target, const SDL_Rect* rect);
   void FreeOrphans();
 
   SDL_Renderer* device;
+  SDL_Surface* surface;
+  SDL_Texture* canvas = nullptr;
+  bool isFresh = true;
   std::map<std::pair<uint64_t, int>, Copy> copies;  // by texture id and level
 };
 

@@ -63,6 +63,7 @@ struct Window::State {
   Transform ToCanvas() const;
 
   bool isDesktop = false;
+  bool drawsUnseen = false;
   bool hasVideo = false;
   SDL_Window* window = nullptr;
   Surface surface;
@@ -121,7 +122,7 @@ void Window::State::OpenSoftware() {
       SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_XBGR8888));
   SDL_Renderer* device = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
   if (!device) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
-  renderer.emplace(device);
+  renderer.emplace(device, surface.get());
 }
 
 void Window::State::Close() {
@@ -167,7 +168,10 @@ Window::Window(Kind kind, const std::string& title) : state(std::make_unique<Sta
   // SDL would turn SIGINT and SIGTERM into events, which nothing reads here.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (kind == Kind::Software || !state->OpenOffscreen()) state->OpenSoftware();
+  state->drawsUnseen = kind == Kind::Software;
 }
+
+void Window::DrawUnseen(bool value) { state->drawsUnseen = value; }
 
 Window::~Window() = default;
 
@@ -188,18 +192,26 @@ std::vector<InputEvent> Window::TakeEvents(double seconds) {
 
 float Window::PixelScale() const { return state->PixelScale(); }
 
-void Window::Present(const DrawList& list) {
-  if (!state->isDesktop) return;
+bool Window::Present(const DrawList& list, const Rect& area) {
+  if (!state->isDesktop && !state->drawsUnseen) return true;
   [[maybe_unused]] const DriverLeaksIgnored ignored;
-  state->renderer->Draw(list, state->Canvas());
-  SDL_RenderPresent(state->renderer->Device());
+  const SDL_Rect canvas = state->Canvas();
+  const SDL_Rect pixels{Rounded(area.min.x), Rounded(area.min.y), Rounded(area.Width()),
+                        Rounded(area.Height())};
+  const bool kept = state->renderer->Draw(list, canvas.w, canvas.h, pixels);
+  // Without a display there is nobody to show it to.
+  if (state->isDesktop) {
+    state->renderer->Show(canvas);
+    SDL_RenderPresent(state->renderer->Device());
+  }
+  return kept;
 }
+
+Bitmap Window::Shown() { return state->renderer->Read(); }
 
 Bitmap Window::Capture(const DrawList& list) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
-  const SDL_Rect canvas = state->Canvas();
-  state->renderer->Draw(list, canvas);
-  return state->renderer->Read(canvas);
+  return state->renderer->Capture(list, state->Canvas());
 }
 
 void Window::SetTextInput(std::optional<Rect> caret) {

@@ -29,9 +29,15 @@ class Window {
   std::vector<InputEvent> TakeEvents(double seconds);
   // Window pixels to the canvas unit.
   float PixelScale() const;
-  // Without a display there is nobody to show it to, and only Capture draws.
-  void Present(const DrawList& list);
-  // Draws the list and reads the canvas back, without the bars.
+  // Draws the list within `area` (in pixels, from the top left corner of the canvas) into the
+  // picture of the canvas that the window keeps, and shows that. False when the picture was lost
+  // and all of it must be drawn again. Without a display there is nobody to show it to, and only a
+  // software window draws it, unless told to.
+  bool Present(const DrawList& list, const Rect& area);
+  void DrawUnseen(bool value);
+  // The kept picture, as the window shows it without the bars.
+  Bitmap Shown();
+  // Draws the whole list on its own and reads it back, leaving what the window shows alone.
   Bitmap Capture(const DrawList& list);
   // Where on the canvas the input method shows its candidates; none ends text input.
   void SetTextInput(std::optional<Rect> caret);

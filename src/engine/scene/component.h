@@ -11,6 +11,7 @@
 namespace quorvel {
 
 class Attributes;
+class LayoutElement;
 class Widget;
 struct Blueprint;
 
@@ -58,6 +59,7 @@ class Component : public Object {
   // Reads the component's attributes from its element of a template, before any creation hook.
   void Apply(const Blueprint& element);
   virtual Widget* AsWidget() { return nullptr; }
+  virtual const LayoutElement* AsLayoutElement() const { return nullptr; }
 
   Ref<Node> node;
 

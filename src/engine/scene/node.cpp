@@ -24,7 +24,7 @@ Ref<Node> Node::AddChild(std::string childName) {
   Node& child = *children.emplace_back(new Node(std::move(childName)));
   child.parent = this;
   child.activeInTree = activeInTree;
-  Redraw();
+  child.Redraw();
   return &child;
 }
 
@@ -56,6 +56,7 @@ Node& Node::CopyInto(Node& newParent, CloneMap& map) const {
 
 void Node::Destroy() {
   if (dying || !parent) return;
+  Redraw();
   Walk([](Node& each) { each.dying = true; });
   for (const Ref<Component>& component : ComponentsInSubtree()) {
     if (component) component->RunDestruction();
@@ -75,7 +76,8 @@ void Node::DestroyChildren() {
 }
 
 std::unique_ptr<Node> Node::TakeFromParent() {
-  parent->Redraw();
+  Redraw();
+  if (parent->activeInTree) Stage::Get().Relayout(*parent);
   auto& siblings = parent->children;
   const auto own = siblings.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*own);
@@ -89,8 +91,8 @@ void Node::SetParent(const Ref<Node>& newParent) {
   if (dying) return;
   newParent->children.push_back(TakeFromParent());
   parent = newParent.Get();
-  parent->Redraw();
   RefreshActive();
+  Redraw();
 }
 
 void Node::SetParentInPlace(const Ref<Node>& newParent) {
@@ -211,7 +213,7 @@ void Node::SetActive(bool active) {
 
 void Node::RefreshActive() {
   if (activeInTree == (activeSelf && (!parent || parent->activeInTree))) return;
-  Stage::Get().Invalidate();
+  Stage::Get().Damage(*this);
   // Every flag is right before the first hook runs.
   std::vector<Ref<Component>> changed;
   Walk([&changed](Node& each) {
@@ -228,7 +230,7 @@ void Node::RefreshActive() {
 }
 
 void Node::Redraw() const {
-  if (activeInTree) Stage::Get().Invalidate();
+  if (activeInTree) Stage::Get().Damage(const_cast<Node&>(*this));
 }
 
 }  // namespace quorvel

@@ -138,6 +138,15 @@ class Node final : public Object {
   std::span<const std::unique_ptr<Node>> OwnedChildren() const { return children; }
   std::span<const std::unique_ptr<Component>> OwnedComponents() const { return components; }
 
+  // What the node's last painting covered, in window pixels: by its own widgets, and by its whole
+  // subtree. `paint` numbers the painting that measured it.
+  struct Cover {
+    Rect own;
+    Rect all;
+    int64_t paint = -1;
+  };
+  Cover& Covered() const { return cover; }
+
   // For building a subtree in one go: Attach runs no hook, and RunCreation then runs them all.
   using Maker = std::unique_ptr<Component> (*)();
   Component& Attach(std::unique_ptr<Component> component, Maker maker);
@@ -180,6 +189,9 @@ class Node final : public Object {
   bool activeSelf = true;
   bool activeInTree = true;
   bool dying = false;
+  bool changed = false;  // while the stage holds it as changed since the last painting
+  bool layoutChanged = false;
+  mutable Cover cover;
 };
 
 template <class T>

@@ -59,6 +59,7 @@ void Stage::ReplaceScene(const std::string& name) {
     return;
   }
   sceneLayer->DestroyChildren();
+  Invalidate();
   sceneName = name;
   Guarded(name, [&] { scene->second(sceneLayer); });
 }
@@ -79,6 +80,40 @@ void Stage::EndFrame() {
   endingFrame = false;
   Input::EndFrame();
   Sweep();
+}
+
+void Stage::Damage(Node& node) {
+  invalid = true;
+  if (IsCurrent(node.cover)) covered.Add(node.cover.all);
+  if (!std::exchange(node.changed, true)) changed.emplace_back(&node);
+  Relayout(node);
+}
+
+void Stage::Relayout(Node& node) {
+  if (!arranging && !std::exchange(node.layoutChanged, true)) layoutChanged.emplace_back(&node);
+}
+
+Stage::Changes Stage::TakeChanges() {
+  Changes changes{std::exchange(covered, {}), std::exchange(changed, {}),
+                  std::exchange(repaintAll, false)};
+  for (const Ref<Node>& node : changes.nodes) {
+    if (node) node->changed = false;
+  }
+  return changes;
+}
+
+std::vector<Ref<Node>> Stage::TakeLayoutChanges() {
+  std::vector<Ref<Node>> nodes = std::exchange(layoutChanged, {});
+  for (const Ref<Node>& node : nodes) {
+    if (node) node->layoutChanged = false;
+  }
+  return nodes;
+}
+
+int64_t Stage::StartPainting(bool whole) {
+  ++paintings;
+  if (whole) lastWholePainting = paintings;
+  return paintings;
 }
 
 Ref<Task> Stage::Run(std::unique_ptr<Task> task) {

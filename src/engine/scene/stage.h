@@ -38,10 +38,33 @@ class Stage {
   void EndFrame();
   bool IsEndingFrame() const { return endingFrame; }
 
-  // Something on the screen has changed since it was last drawn.
-  void Invalidate() { invalid = true; }
+  // Something on the screen has changed since it was last drawn, in a way that calls for all of
+  // it to be repainted.
+  void Invalidate() { invalid = repaintAll = true; }
   bool IsInvalid() const { return invalid; }
   void MarkDrawn() { invalid = false; }
+
+  // A change to the node that may show: what its last painting covered is repainted, together with
+  // what it covers now, and the layout that holds it is laid out again. Its subtree goes with it.
+  void Damage(Node& node);
+  // A change that moves no pixel but may move the layout around the node.
+  void Relayout(Node& node);
+
+  // What changed since the last painting that took it.
+  struct Changes {
+    Region covered;  // in window pixels, by what changed or went
+    std::vector<Ref<Node>> nodes;
+    bool all = false;
+  };
+  Changes TakeChanges();
+  std::vector<Ref<Node>> TakeLayoutChanges();
+  // While set, the layout's own moves are not taken as changes to lay out again.
+  void SetArranging(bool value) { arranging = value; }
+
+  // Numbers the paintings that measure what nodes cover. A cover measured before the last painting
+  // of the whole screen is out of date.
+  int64_t StartPainting(bool whole);
+  bool IsCurrent(const Node::Cover& cover) const { return cover.paint >= lastWholePainting; }
 
   Ref<Task> Run(std::unique_ptr<Task> task);
   std::span<const std::unique_ptr<Task>> Tasks() const { return tasks; }
@@ -69,7 +92,14 @@ class Stage {
   std::vector<std::unique_ptr<Task>> tasks;
   std::vector<std::unique_ptr<Object>> graveyard;
   int64_t fixedSteps = 0;
+  Region covered;
+  std::vector<Ref<Node>> changed;
+  std::vector<Ref<Node>> layoutChanged;
+  int64_t paintings = 0;
+  int64_t lastWholePainting = 0;
   bool invalid = true;
+  bool repaintAll = true;
+  bool arranging = false;
   bool endingFrame = false;
 };
 

@@ -32,8 +32,11 @@ void MeshGraphic::Paint(Painter& painter, const Rect& rect) {
     mesh.vertices.clear();
     mesh.indices.clear();
     FillMesh(mesh, rect, inputs.color, inputs.pixel);
+    mesh.DropBadTriangles();
+    meshBounds = mesh.Bounds();
+    placed = {};
   }
-  painter.DrawMesh(mesh, MeshSprite());
+  painter.DrawMesh(mesh, MeshSprite(), meshBounds, placed);
 }
 
 void MeshGraphic::RebuildMesh() {

@@ -66,6 +66,8 @@ class MeshGraphic : public SpriteGraphic {
   };
 
   Mesh mesh;
+  Rect meshBounds;
+  PlacedMesh placed;
   std::optional<Inputs> builtFrom;
 };
 

@@ -11,9 +11,11 @@ namespace {
 // Below this a difference is rounding, and acting on it would redraw for ever.
 constexpr float kSlack = 0.01f;
 
-float Flex(const Node& item) {
-  const Ref<LayoutElement> element = item.Get<LayoutElement>();
-  return element ? element->flex : 0;
+const LayoutElement* ElementOf(const Node& node) {
+  for (const auto& component : node.OwnedComponents()) {
+    if (const LayoutElement* element = component->AsLayoutElement()) return element;
+  }
+  return nullptr;
 }
 
 bool Resize(Node& node, Axis axis, float size) {
@@ -76,13 +78,17 @@ void Layout::Configure(const Attributes& attributes) {
   attributes.Read("align", align);
 }
 
-std::vector<Node*> Layout::Items() const {
-  std::vector<Node*> items;
+std::vector<Layout::Item> Layout::Items() const {
+  std::vector<Item> items;
   items.reserve(node->ChildCount());
   for (const auto& child : node->OwnedChildren()) {
     if (!child->IsActiveSelf()) continue;
-    const Ref<LayoutElement> element = child->Get<LayoutElement>();
-    if (!element || !element->ignored) items.push_back(child.get());
+    const LayoutElement* element = ElementOf(*child);
+    if (!element) {
+      items.push_back({child.get(), 0});
+    } else if (!element->ignored) {
+      items.push_back({child.get(), element->flex});
+    }
   }
   return items;
 }
@@ -114,19 +120,19 @@ void LinearLayout::Configure(const Attributes& attributes) {
   attributes.Choose("across", across, {"own", "aligned", "stretched"});
 }
 
-float LinearLayout::FixedLength(const std::vector<Node*>& items) const {
+float LinearLayout::FixedLength(const std::vector<Item>& items) const {
   float length = Gaps(items.size(), spacing[direction]);
-  for (const Node* item : items) length += Flex(*item) > 0 ? 0 : item->Size()[direction];
+  for (const Item& item : items) length += item.flex > 0 ? 0 : item.node->Size()[direction];
   return length;
 }
 
 std::optional<float> LinearLayout::PreferredSize(Axis axis) {
   if (axis == direction) return FixedLength(Items()) + PaddingSum(axis);
   float widest = 0;
-  for (const Node* item : Items()) {
+  for (const Item& item : Items()) {
     // A child that is stretched over this node has no size of its own to offer.
-    if (item->AnchorMin()[axis] == item->AnchorMax()[axis]) {
-      widest = std::max(widest, item->Size()[axis]);
+    if (item.node->AnchorMin()[axis] == item.node->AnchorMax()[axis]) {
+      widest = std::max(widest, item.node->Size()[axis]);
     }
   }
   return widest + PaddingSum(axis);
@@ -137,19 +143,19 @@ bool LinearLayout::Arrange(Axis axis) {
 }
 
 bool LinearLayout::ArrangeAlong() {
-  const std::vector<Node*> items = Items();
+  const std::vector<Item> items = Items();
   const float fixed = FixedLength(items);
   float totalFlex = 0;
-  for (const Node* item : items) totalFlex += Flex(*item);
+  for (const Item& item : items) totalFlex += item.flex;
   const float spare =
       totalFlex > 0 ? std::max(0.f, node->Size()[direction] - PaddingSum(direction) - fixed) : 0;
 
   bool changed = false;
   float at = Start(direction, fixed + spare);
-  for (Node* item : items) {
-    const float flex = totalFlex > 0 ? Flex(*item) : 0;
-    const float size = flex > 0 ? spare * flex / totalFlex : item->Size()[direction];
-    changed |= Put(*item, direction, at, size);
+  for (const Item& item : items) {
+    const float flex = totalFlex > 0 ? item.flex : 0;
+    const float size = flex > 0 ? spare * flex / totalFlex : item.node->Size()[direction];
+    changed |= Put(*item.node, direction, at, size);
     at += size + spacing[direction];
   }
   return changed;
@@ -158,9 +164,9 @@ bool LinearLayout::ArrangeAlong() {
 bool LinearLayout::ArrangeAcross(Axis axis) {
   const float room = node->Size()[axis] - PaddingSum(axis);
   bool changed = false;
-  for (Node* item : Items()) {
-    const float size = across == Across::Stretched ? room : item->Size()[axis];
-    changed |= Put(*item, axis, Start(axis, size), size);
+  for (const Item& item : Items()) {
+    const float size = across == Across::Stretched ? room : item.node->Size()[axis];
+    changed |= Put(*item.node, axis, Start(axis, size), size);
   }
   return changed;
 }
@@ -205,7 +211,7 @@ std::optional<float> GridLayout::PreferredSize(Axis axis) {
 }
 
 bool GridLayout::Arrange(Axis axis) {
-  const std::vector<Node*> items = Items();
+  const std::vector<Item> items = Items();
   const int count = static_cast<int>(items.size());
   const int across = ColumnCount();
   const float start = Start(axis, Length(axis, count));
@@ -214,7 +220,7 @@ bool GridLayout::Arrange(Axis axis) {
   for (int i = 0; i < count; ++i) {
     const int slot = axis == kX ? i % across : i / across;
     changed |=
-        Put(*items[i], axis, start + static_cast<float>(slot) * (size + spacing[axis]), size);
+        Put(*items[i].node, axis, start + static_cast<float>(slot) * (size + spacing[axis]), size);
   }
   return changed;
 }

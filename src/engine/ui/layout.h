@@ -12,6 +12,8 @@ class LayoutElement : public Component {
   float flex = 0;
   bool ignored = false;
 
+  const LayoutElement* AsLayoutElement() const final { return this; }
+
  private:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override;
@@ -44,9 +46,16 @@ class Layout : public Widget {
   // Where the children lie when they leave room.
   void SetAlign(Align value) { Change(align, value); }
 
+  bool PlacesChildren() const final { return true; }
+
  protected:
+  struct Item {
+    Node* node;
+    float flex;
+  };
+
   void Configure(const Attributes& attributes) override;
-  std::vector<Node*> Items() const;
+  std::vector<Item> Items() const;
   float PaddingSum(Axis axis) const;
   // The distance from the left or top edge at which a run of that length begins.
   float Start(Axis axis, float length) const;
@@ -76,7 +85,7 @@ class LinearLayout : public Layout {
   void Configure(const Attributes& attributes) override;
   bool ArrangeAlong();
   bool ArrangeAcross(Axis axis);
-  float FixedLength(const std::vector<Node*>& items) const;
+  float FixedLength(const std::vector<Item>& items) const;
 
   Axis direction;
   Across across = Across::Own;

@@ -68,7 +68,7 @@ const Node* FindHit(const Node& node, const Rect& parentRect, Vec2 pointInParent
 }  // namespace
 
 void Widget::Redraw() const {
-  if (IsActive()) Stage::Get().Invalidate();
+  if (IsActive()) Stage::Get().Damage(*node);
 }
 
 void RebuildLayout(const Ref<Node>& node) { LayOut(*node, true); }

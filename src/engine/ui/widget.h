@@ -17,6 +17,8 @@ class Widget : public Component {
   virtual std::optional<float> PreferredSize(Axis) { return std::nullopt; }
   // Sizes and places its node or the children; true when a size changed.
   virtual bool Arrange(Axis) { return false; }
+  // True when what it arranges follows the children, so that a change to one lays it out again.
+  virtual bool PlacesChildren() const { return false; }
 
   // Changes how the node and everything below it is drawn.
   virtual void Prepare(Painter::State&, const Rect& /*rect*/) const {}

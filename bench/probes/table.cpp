@@ -1,0 +1,178 @@
+// The real client at a nine-seat table, without a server, in a window without a display:
+// `probe-table first` paints the table mid-hand for the first time; `probe-table ring` has only the
+// own countdown ring moving; `probe-table busy` plays hands from the deal to the winner, with
+// chips, side pots and a showdown, between `Engine::Step`s that callgrind can count.
+#include <fmt/core.h>
+
+#include <ctime>
+
+#include "app/client.h"
+#include "core/net/message_control.h"
+#include "core/net/net_mngr.h"
+#include "core/shell/static_function.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/stage.h"
+#include "figures.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kSeats = 9;
+constexpr double kWholeScreen = 720.0 * 1280.0;
+
+class NoConnection : public Connection {
+  void CreateReceiveThread() override {}
+  bool _sendString(std::string, std::string) override { return true; }
+  bool _sendMsg(std::string_view, const Arguments&, std::string) override { return true; }
+  float GetLatency() const override { return 20; }
+};
+
+void Pass(double seconds) {
+  for (const double end = Clock::Now() + seconds; Clock::Now() < end;) Engine::Get().Step();
+}
+
+// Handled at the next fixed step, as one from the server is.
+void Push(std::string_view route, std::string_view json = "{}") {
+  NetMngr::regidReview(Message::Of(route, Reply::Parse(json)));
+  Pass(0.05);
+}
+
+void SitDown() {
+  StaticFunction::ChangeScene("Game");
+  Pass(0.5);
+  Push("<vmRinfoNotify>", R"({"xiaomang":"5","damang":"10","MinCoin":"1","MaxCoin":"4",
+      "serviceMoney":"","needShowJiFenPai":"0","gameType":"0","delayMoney":"2","roomPlaycount":"9",
+      "roomName":"周五夜局","clubName":"","roomId":"800001","isInsurance":"0","time":"5400",
+      "roomState":"1","showBtnOrTips":"2"})");
+  Push("g/vmSendtoal", R"({"success":"1"})");
+  std::vector<std::string> players;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    players.push_back(fmt::format(
+        R"({{"netID":"{0}","id":"{0}","playName":"第{0}位玩家","headURL":"sys_head_{1:02}",
+            "playCoin":"8888888"}})",
+        seat, seat * 2 + 1));
+  }
+  Push("<VMDesktopPlayerInfo>",
+       fmt::format(R"({{"MyOwnnetID":"0","playinfoList":[{}]}})", Join(players, ",")));
+}
+
+void Deal() {
+  Push("<VMStartGameNotify>", R"({"cards":"114|210","netID":"0|1|2|3|4|5|6|7|8"})");
+  Pass(3);
+}
+
+void OwnTurn() {
+  Push("<VMSomeOneTurn>", R"({"netID":0,"qipaiTime":15,"jiazhu":"2000000|6000000",
+      "genzhu":"1000000","showAllin":"0","onDichi":"6000000"})");
+}
+
+void PlayHand() {
+  Deal();
+  Push("<VMCardInfo>", R"({"type":1,"cards":"214|110|307"})");
+  for (int seat = 1; seat < kSeats; ++seat) {
+    Push("<VMSomeOneXiaZhu>", fmt::format(R"({{"netID":"{}","opratorMode":"{}","zhuma":"2888888",
+        "leftMoney":"6000000","isQiPaiAndShowPai":"0","zhuatou":"0"}})",
+                                          seat, 1 + seat % 2));
+  }
+  Push("<VMCardInfo>", R"({"type":2,"cards":"411"})");
+  Push("<VMCardInfo>", R"({"type":3,"cards":"202"})");
+  Push("<VMPot>", R"({"potCoin":28888888})");
+  Push("<VMSidePot>", R"({"potCoin":[1888888,2888888,3888888]})");
+  Push("<coinFlyTocenter>");
+  for (int seat = 1; seat < kSeats; ++seat) {
+    Push("<ShowPai>", fmt::format(R"({{"netID":{0},"cards":"10{1}|410|30{1}|213",
+        "showCard":"10{1}|30{1}","cardsType":"两对","showAnimation":1}})",
+                                  seat, seat % 8 + 2));
+  }
+  Pass(1);
+  Push("<VMWinner>",
+       R"({"winnerList":[{"netID":0,"winCoin":27000000},{"netID":1,"winCoin":1888888}]})");
+  Pass(3);
+  Push("<smallRoundEnd>");
+  Pass(2);
+}
+
+// The painting of the table as it first meets the eye, mid-hand: its pictures are decoded and
+// copied to the renderer then.
+double PaintOfFirstFrame(const char* scene) {
+  Engine& engine = Engine::Get();
+  const double before = engine.PaintSeconds();
+  StaticFunction::ChangeScene(scene);
+  engine.Step();
+  return 1000 * (engine.PaintSeconds() - before);
+}
+
+void MeasureFirstPaint() {
+  Report("scene_paint_ms", PaintOfFirstFrame("Game"));
+  Pass(1);
+  PaintOfFirstFrame("Main");
+  Pass(1);
+  Report("scene_again_paint_ms", PaintOfFirstFrame("Game"));
+}
+
+void MeasureRing() {
+  constexpr double kSeconds = 5;
+  Engine& engine = Engine::Get();
+  Deal();
+  OwnTurn();
+  Pass(1);
+  const int64_t drawn = engine.FramesDrawn();
+  const int64_t pixels = engine.PixelsPainted();
+  const double painting = engine.PaintSeconds();
+  const std::clock_t start = std::clock();
+  StaticFunction::_instance->After(kSeconds, [&engine] { engine.Quit(); });
+  engine.Run();
+  const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const double frames = std::max<double>(static_cast<double>(engine.FramesDrawn() - drawn), 1);
+  Report("frames_per_second", frames / kSeconds);
+  Report("percent_of_screen",
+         100 * static_cast<double>(engine.PixelsPainted() - pixels) / frames / kWholeScreen);
+  Report("paint_ms", 1000 * (engine.PaintSeconds() - painting) / frames);
+  Report("percent_of_core", 100 * cpu / kSeconds);
+}
+
+// Kept out of line, for callgrind to count what it runs.
+[[gnu::noinline]] void MeasureBusyTable(int hands) {
+  Engine& engine = Engine::Get();
+  const int64_t drawn = engine.FramesDrawn();
+  const int64_t pixels = engine.PixelsPainted();
+  for (int hand = 0; hand < hands; ++hand) PlayHand();
+  const double frames = static_cast<double>(engine.FramesDrawn() - drawn);
+  Report("painted_frames", frames);
+  Report("percent_of_screen",
+         100 * static_cast<double>(engine.PixelsPainted() - pixels) / frames / kWholeScreen);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char** argv) {
+  using namespace quorvel;
+  const std::string_view what = argc > 1 ? argv[1] : "";
+  SetConsoleLogLevel(LogLevel::Error);
+  NetMngr::makeConnection = [](MessageControl&) { return std::make_unique<NoConnection>(); };
+  const Platform platform(Platform::Kind::Recording);
+  // `busy N draw-lists` makes the draw lists and hands them to no renderer.
+  const bool drawsLists = argc > 3 && argv[3] == std::string_view("draw-lists");
+  auto window = drawsLists ? nullptr : std::make_unique<Window>(Window::Kind::Offscreen, "");
+  // As a window on a display draws each frame.
+  if (window) window->DrawUnseen(true);
+  Engine engine(std::move(window));
+  StartClient();
+  Pass(1);
+  if (what == "first") MeasureFirstPaint();
+  SitDown();
+  if (what == "first") {
+    // The nine seats mid-hand, painted whole for the first time.
+    Deal();
+    const double before = engine.PaintSeconds();
+    Stage::Get().Invalidate();
+    engine.Step();
+    Report("table_paint_ms", 1000 * (engine.PaintSeconds() - before));
+  }
+  if (what == "ring") MeasureRing();
+  if (what == "busy") MeasureBusyTable(argc > 2 ? std::stoi(argv[2]) : 3);
+}

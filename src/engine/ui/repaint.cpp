@@ -1,0 +1,191 @@
+#include "engine/ui/repaint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/widget.h"
+
+namespace quorvel {
+namespace {
+
+template <class Visit>
+void ForEachWidget(const Node& node, Visit visit) {
+  for (const auto& component : node.OwnedComponents()) {
+    Widget* widget = component->AsWidget();
+    if (widget && widget->IsEnabled()) visit(*widget);
+  }
+}
+
+bool PlacesChildren(const Node& node) {
+  bool places = false;
+  ForEachWidget(node, [&](const Widget& widget) { places |= widget.PlacesChildren(); });
+  return places;
+}
+
+// Nothing below it is drawn.
+bool IsCut(const Painter::State& state) {
+  return state.opacity <= 0 || state.clip.IsEmpty() || state.transform.IsFlat();
+}
+
+void Prepare(const Node& node, const Rect& rect, Painter::State& state) {
+  ForEachWidget(node, [&](const Widget& widget) { widget.Prepare(state, rect); });
+}
+
+bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+// Whole pixels around what the shapes touch, and one more for the soft edges of the rasteriser.
+Rect Padded(const Rect& covered) {
+  if (covered.IsEmpty()) return {};
+  return {{std::floor(covered.min.x) - 1, std::floor(covered.min.y) - 1},
+          {std::ceil(covered.max.x) + 1, std::ceil(covered.max.y) + 1}};
+}
+
+size_t Depth(const Node& node) {
+  size_t depth = 0;
+  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) ++depth;
+  return depth;
+}
+
+// Paints the subtree as it is shown and keeps what each node covers.
+Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State state, Painter& painter,
+                   int64_t painting) {
+  Node::Cover& cover = node.Covered();
+  cover = {{}, {}, painting};
+  const Rect rect = node.RectIn(parentRect);
+  state.transform = state.transform * node.TransformIn(parentRect);
+  Prepare(node, rect, state);
+  if (IsCut(state)) return {};
+  painter.List().TakeCovered();
+  ForEachWidget(node, [&](Widget& widget) {
+    painter.state = state;
+    widget.Paint(painter, rect);
+  });
+  cover.own = Padded(painter.List().TakeCovered());
+  Rect all = cover.own;
+  for (const auto& child : node.OwnedChildren()) {
+    if (child->IsActiveSelf()) {
+      all = all.Union(PaintMeasured(*child, rect, state, painter, painting));
+    }
+  }
+  cover.all = all;
+  return all;
+}
+
+void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, Painter& painter,
+               const Stage& stage) {
+  const Rect rect = node.RectIn(parentRect);
+  state.transform = state.transform * node.TransformIn(parentRect);
+  Prepare(node, rect, state);
+  if (IsCut(state)) return;
+  // A node whose cover is unknown is painted, which is never wrong within the limit.
+  if (!stage.IsCurrent(node.Covered()) || Overlaps(node.Covered().own, painter.limit)) {
+    ForEachWidget(node, [&](Widget& widget) {
+      painter.state = state;
+      widget.Paint(painter, rect);
+    });
+  }
+  for (const auto& child : node.OwnedChildren()) {
+    const Node::Cover& cover = child->Covered();
+    if (child->IsActiveSelf() && (!stage.IsCurrent(cover) || Overlaps(cover.all, painter.limit))) {
+      PaintArea(*child, rect, state, painter, stage);
+    }
+  }
+}
+
+// Where a changed node lies: what its parent hands down to it, as the painting finds it.
+struct Place {
+  const Node* node = nullptr;
+  size_t depth = 0;
+  Rect parentRect;
+  Painter::State state;
+  bool isShown = true;
+};
+
+Place Find(const Node& root, const Node& node, std::vector<const Node*>& chain) {
+  chain.clear();
+  for (const Node* at = &node; at; at = at->Parent().Get()) chain.push_back(at);
+  Place place{&node, chain.size()};
+  // Gone from the tree, or not yet in it.
+  place.isShown = chain.back() == &root && node.IsActiveSelf();
+  for (size_t i = chain.size(); place.isShown && i-- > 1;) {
+    const Node& above = *chain[i];
+    const Rect rect = above.RectIn(place.parentRect);
+    place.state.transform = place.state.transform * above.TransformIn(place.parentRect);
+    Prepare(above, rect, place.state);
+    place.isShown = above.IsActiveSelf() && !IsCut(place.state);
+    place.parentRect = rect;
+  }
+  return place;
+}
+
+}  // namespace
+
+void LayOutChanges(Stage& stage, bool everything) {
+  const std::vector<Ref<Node>> changed = stage.TakeLayoutChanges();
+  stage.SetArranging(true);
+  if (everything) {
+    LayOutShown(*stage.Root());
+  } else {
+    std::vector<std::pair<size_t, Node*>> tops;
+    for (const Ref<Node>& node : changed) {
+      Node* top = node.Get();
+      if (!top) continue;
+      while (top->Parent() && PlacesChildren(*top->Parent())) top = top->Parent().Get();
+      if (top->IsActive()) tops.emplace_back(Depth(*top), top);
+    }
+    // The outer ones first; one inside another was laid out with it.
+    std::ranges::sort(tops);
+    std::unordered_set<const Node*> done;
+    for (const auto& [depth, top] : tops) {
+      bool isInside = false;
+      for (const Node* above = top; above && !isInside; above = above->Parent().Get()) {
+        isInside = done.contains(above);
+      }
+      if (isInside) continue;
+      done.insert(top);
+      Guarded("布局", [&] { LayOutShown(*top); });
+    }
+  }
+  stage.SetArranging(false);
+}
+
+void PaintWhole(const Node& root, Painter& painter, int64_t painting) {
+  PaintMeasured(root, {}, {}, painter, painting);
+}
+
+Region MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& scratch,
+                      int64_t painting) {
+  Region area = changes.covered;
+  std::vector<Place> places;
+  std::vector<const Node*> chain;
+  for (const Ref<Node>& node : changes.nodes) {
+    if (node) places.push_back(Find(root, *node, chain));
+  }
+  std::ranges::stable_sort(places, {}, &Place::depth);
+  const Stage& stage = Stage::Get();
+  for (const Place& place : places) {
+    Node::Cover& cover = place.node->Covered();
+    // Measured already, below another change.
+    if (cover.paint == painting) continue;
+    if (!place.isShown) {
+      cover = {{}, {}, painting};
+      continue;
+    }
+    const Rect now = PaintMeasured(*place.node, place.parentRect, place.state, scratch, painting);
+    scratch.List().Clear();
+    area.Add(now);
+    for (const Node* above = place.node->Parent().Get(); above; above = above->Parent().Get()) {
+      Node::Cover& around = above->Covered();
+      if (stage.IsCurrent(around)) around.all = around.all.Union(now);
+    }
+  }
+  return area;
+}
+
+void PaintWithin(const Node& root, Painter& painter) {
+  PaintArea(root, {}, {}, painter, Stage::Get());
+}
+
+}  // namespace quorvel
