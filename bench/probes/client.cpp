@@ -60,16 +60,27 @@ void MeasureScenes() {
   Report("game_again_ms", Load("Game"));
 }
 
+// The hall's pictures come over HTTP in real time, which the stepped clock outruns: they may land
+// in the first second of the client's own loop, so the still hall is counted after that.
 void MeasureStillScreen() {
+  constexpr double kSettling = 1;
   constexpr double kSeconds = 5;
   Engine& engine = Engine::Get();
   Load("Main");
   Pass(1);
-  const int64_t drawn = engine.FramesDrawn();
-  const std::clock_t start = std::clock();
-  StaticFunction::_instance->After(kSeconds, [&engine] { engine.Quit(); });
+  int64_t drawn = 0;
+  int64_t frames = 0;
+  std::clock_t start = 0;
+  StaticFunction::_instance->After(kSettling, [&] {
+    drawn = engine.FramesDrawn();
+    frames = Clock::Frame();
+    start = std::clock();
+  });
+  StaticFunction::_instance->After(kSettling + kSeconds, [&engine] { engine.Quit(); });
   engine.Run();
   Report("redraws", static_cast<double>(engine.FramesDrawn() - drawn));
+  // Less the frame that quits.
+  Report("wakeups_per_second", static_cast<double>(Clock::Frame() - frames - 1) / kSeconds);
   Report("percent_of_core", 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / kSeconds);
 }
 

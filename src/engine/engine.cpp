@@ -44,19 +44,38 @@ Engine& Engine::Get() {
 void Engine::Run() {
   double last = MonotonicSeconds() - kFrameSeconds;
   while (!quitting) {
+    const double wait = SecondsToNextFrame();
     double now = MonotonicSeconds();
+    if (wait > kFrameSeconds) {
+      // Nothing moves: sleep until input, a wake from another thread or what is due. Nothing ran
+      // meanwhile, so the clock catches up at once and the fixed steps missed are not made up.
+      for (InputEvent& event : window->TakeEvents(last + wait - now)) Post(std::move(event));
+      now = MonotonicSeconds();
+      const double seconds = now - std::exchange(last, now);
+      stage->SkipFixedStepsBefore(Clock::Now() + seconds - Clock::kFixedStep);
+      Step(seconds);
+      continue;
+    }
     // The window waits in whole milliseconds.
     const double due = last + kFrameSeconds - 0.001;
     do {
-      const double wait = now < due ? due + 0.001 - now : 0;
-      for (InputEvent& event : window->TakeEvents(wait)) Post(std::move(event));
+      const double left = now < due ? due + 0.001 - now : 0;
+      for (InputEvent& event : window->TakeEvents(left)) Post(std::move(event));
       now = MonotonicSeconds();
     } while (now < due);
     Step(std::min(now - std::exchange(last, now), kLongestFrame));
   }
 }
 
+double Engine::SecondsToNextFrame() const {
+  // A frame that changed something is followed by one more, for the hooks that answer a change on
+  // the next frame.
+  if (!events.empty() || framesDrawn != framesDrawnBefore) return 0;
+  return stage->NextWake() - Clock::Now();
+}
+
 void Engine::Step(double seconds) {
+  framesDrawnBefore = framesDrawn;
   stage->BeginFrame(seconds);
   HandleEvents();
   stage->Update();

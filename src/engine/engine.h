@@ -22,7 +22,8 @@ class Engine {
   ~Engine();
   static Engine& Get();
 
-  // Takes the window's events and steps in real time until Quit.
+  // Takes the window's events and steps in real time until Quit: at the frame rate while anything
+  // moves, and otherwise once for each input, wake or timer.
   void Run();
   void Post(InputEvent event) { events.push_back(std::move(event)); }
   // One frame of that length. It is drawn only if something changed.
@@ -38,6 +39,8 @@ class Engine {
   int64_t FramesDrawn() const { return framesDrawn; }
 
  private:
+  // Zero for the next frame at the frame rate, infinity to wait for input or a wake.
+  double SecondsToNextFrame() const;
   void HandleEvents();
   void Paint(float pixelScale);
 
@@ -51,6 +54,7 @@ class Engine {
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
   int64_t framesDrawn = 0;
+  int64_t framesDrawnBefore = 0;
   bool quitting = false;
 };
 

@@ -78,6 +78,11 @@ void NetMngr::OnCreate() {
   connection->CreateReceiveThread();
 }
 
+void NetMngr::OnFixedStep() {
+  PostThread();
+  if (queue.HasMessages()) WantFrames();
+}
+
 void NetMngr::PostThread() {
   const std::optional<Message> message = queue.PostMessage();
   if (!message) return;

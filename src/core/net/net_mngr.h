@@ -65,7 +65,8 @@ class NetMngr : public Component {
 
  private:
   void OnCreate() override;
-  void OnFixedStep() override { PostThread(); }
+  // While messages wait, one a step.
+  void OnFixedStep() override;
   void OnDestroy() override;
   void PostThread();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,6 +44,17 @@ class Stage {
   bool IsInvalid() const { return invalid; }
   void MarkDrawn() { invalid = false; }
 
+  // Asks for the next frame at the frame rate. A hook that needs frames (a countdown, a motion)
+  // asks in each of its frames; without asking, the loop may sleep until something wakes it.
+  void WantFrames() { WakeAt(Clock::Now()); }
+  // Asks for a frame once the clock reaches `time`; the next frame forgets it.
+  void WakeAt(double time) { wakeAt = std::min(wakeAt, time); }
+  // When the next frame is needed, as a clock time: now for the next frame, infinity for none until
+  // input or another thread wakes the loop.
+  double NextWake() const;
+  // Fixed steps due before `time` are not run. For a loop that slept: nothing needed them.
+  void SkipFixedStepsBefore(double time);
+
   Ref<Task> Run(std::unique_ptr<Task> task);
   std::span<const std::unique_ptr<Task>> Tasks() const { return tasks; }
 
@@ -69,6 +81,7 @@ class Stage {
   std::vector<std::unique_ptr<Task>> tasks;
   std::vector<std::unique_ptr<Object>> graveyard;
   int64_t fixedSteps = 0;
+  double wakeAt = 0;
   bool invalid = true;
   bool endingFrame = false;
 };
