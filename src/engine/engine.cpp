@@ -1,15 +1,23 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/input_router.h"
 
 namespace quorvel {
 namespace {
+
+// Pictures are large and short-lived: a decoded one goes to a window and is freed. From this size
+// on a block goes back to the system when it is freed. Otherwise the allocator would raise this
+// bound to the largest block freed so far, and keep the next ones for itself.
+constexpr int kReturnedBlockBytes = 1 << 20;
 
 // After a stall, animations go on from where they were and do not jump to their end.
 constexpr double kLongestFrame = 1.0 / 3;
@@ -28,6 +36,7 @@ Engine::Engine(std::unique_ptr<Window> window)
       drawList(std::make_unique<DrawList>()),
       router(std::make_unique<InputRouter>()),
       stage(std::make_unique<Stage>()) {
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   current = this;
 }
 
@@ -76,7 +85,10 @@ double Engine::SecondsToNextFrame() const {
 
 void Engine::Step(double seconds) {
   framesDrawnBefore = framesDrawn;
+  const std::string scene = stage->SceneName();
+  const double start = MonotonicSeconds();
   stage->BeginFrame(seconds);
+  if (stage->SceneName() != scene) sceneLoadStart = start;
   HandleEvents();
   stage->Update();
   Guarded("输入", [this] { router->Update(); });
@@ -85,6 +97,10 @@ void Engine::Step(double seconds) {
     if (window) window->Present(*drawList);
     stage->MarkDrawn();
     ++framesDrawn;
+    if (const auto loaded = std::exchange(sceneLoadStart, std::nullopt)) {
+      LogInfo("「{}」首帧用时 {:.0f} ms", stage->SceneName(),
+              (MonotonicSeconds() - *loaded) * 1000);
+    }
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);

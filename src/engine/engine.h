@@ -53,6 +53,7 @@ class Engine {
   std::deque<InputEvent> events;
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
+  std::optional<double> sceneLoadStart;  // until the scene's first frame is drawn, for the log
   int64_t framesDrawn = 0;
   int64_t framesDrawnBefore = 0;
   bool quitting = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
@@ -31,7 +34,49 @@ void BleedIntoClearPixels(Bitmap& bitmap) {
   }
 }
 
+std::optional<Bitmap> DecodeFile(const std::filesystem::path& file) {
+  return DecodePicture(ReadFile(file).value_or(""));
+}
+
+// The threads that decode ahead. They are joined as they finish and at exit, when at most the
+// decodes under way are waited for.
+class Decoders {
+ public:
+  void Start(std::function<void()> work) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(threads, [](const Thread& thread) { return thread.isDone->load(); });
+    auto isDone = std::make_shared<std::atomic<bool>>(false);
+    threads.push_back({std::jthread([work = std::move(work), isDone] {
+                         work();
+                         *isDone = true;
+                       }),
+                       isDone});
+  }
+
+ private:
+  struct Thread {
+    std::jthread thread;
+    std::shared_ptr<std::atomic<bool>> isDone;
+  };
+
+  std::mutex mutex;
+  std::vector<Thread> threads;
+};
+
 }  // namespace
+
+// One decode on its way, shared by the texture and its thread: whoever lets it go last frees it.
+struct Texture::Decoding {
+  std::optional<Bitmap> Take() {
+    std::unique_lock lock(mutex);
+    isDone.wait(lock, [this] { return result.has_value(); });
+    return std::move(*result);
+  }
+
+  std::mutex mutex;
+  std::condition_variable isDone;
+  std::optional<std::optional<Bitmap>> result;
+};
 
 Texture::Texture(Bitmap bitmap, std::string name)
     : id(++lastId),
@@ -48,17 +93,30 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::DecodeAhead() {
+  static std::mutex latestMutex;
   static std::weak_ptr<const Texture> latest;
-  if (file.empty() || !bitmap.IsEmpty() || decoding.valid()) return;
-  if (const auto untaken = latest.lock()) untaken->decoding = {};
-  latest = weak_from_this();
-  decoding = std::async(std::launch::async,
-                        [file = file] { return DecodePicture(ReadFile(file).value_or("")); });
+  static Decoders decoders;
+  if (file.empty() || !bitmap.IsEmpty() || decoding || wasTaken) return;
+  {
+    const std::lock_guard lock(latestMutex);
+    if (const auto untaken = latest.lock(); untaken && untaken.get() != this) {
+      untaken->decoding.reset();
+    }
+    latest = weak_from_this();
+  }
+  decoding = std::make_shared<Decoding>();
+  decoders.Start([file = file, shared = decoding] {
+    std::optional<Bitmap> decoded = DecodeFile(file);
+    const std::lock_guard lock(shared->mutex);
+    shared->result = std::move(decoded);
+    shared->isDone.notify_all();
+  });
 }
 
 Bitmap Texture::Decode() const {
-  std::optional<Bitmap> decoded =
-      decoding.valid() ? decoding.get() : DecodePicture(ReadFile(file).value_or(""));
+  std::optional<Bitmap> decoded = decoding ? decoding->Take() : DecodeFile(file);
+  decoding.reset();
+  wasTaken = true;
   if (decoded) return std::move(*decoded);
   LogOnce("图片已损坏: " + name);
   return Bitmap(size.width, size.height);

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "engine/platform/files.h"
 #include "engine/render/surface.h"
@@ -91,6 +94,25 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
   const auto broken = Texture("broken", "<html>404</html>");
   EXPECT_EQ(broken->Level(0).pixels, Bitmap(4, 2).pixels);
   EXPECT_EQ(untaken->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+}
+
+TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
+  const TemporaryFolder folder;
+  // Reading a pipe waits until something is written into it.
+  const std::filesystem::path stuck = folder.Path() / "stuck";
+  ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+  const auto older = std::make_shared<quorvel::Texture>(stuck, PictureSize{4, 2}, "stuck");
+  older->DecodeAhead();
+
+  const std::filesystem::path file = folder.Path() / "red";
+  std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
+  const auto newer = std::make_shared<quorvel::Texture>(file, PictureSize{4, 2}, "red");
+  std::future<void> started = std::async(std::launch::async, [&] { newer->DecodeAhead(); });
+  EXPECT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // Lets the older decode end, unused.
+  std::ofstream(stuck, std::ios::binary) << "";
+  started.get();
+  EXPECT_EQ(newer->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 }
 
 }  // namespace
