@@ -78,8 +78,7 @@ void NetMngr::OnCreate() {
   connection->CreateReceiveThread();
 }
 
-void NetMngr::OnFixedStep() {
-  PostThread();
+void NetMngr::OnFrame() {
   if (queue.HasMessages()) WantFrames();
 }
 

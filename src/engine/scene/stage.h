@@ -47,7 +47,8 @@ class Stage {
   // Asks for the next frame at the frame rate. A hook that needs frames (a countdown, a motion)
   // asks in each of its frames; without asking, the loop may sleep until something wakes it.
   void WantFrames() { WakeAt(Clock::Now()); }
-  // Asks for a frame once the clock reaches `time`; the next frame forgets it.
+  // Asks for a frame once the clock reaches `time`; that frame forgets it. A fixed hook asks for
+  // the next step so, since a frame need not hold a step.
   void WakeAt(double time) { wakeAt = std::min(wakeAt, time); }
   // When the next frame is needed, as a clock time: now for the next frame, infinity for none until
   // input or another thread wakes the loop.

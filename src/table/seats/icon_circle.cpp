@@ -38,7 +38,7 @@ void IconCircle::Stop() {
 
 void IconCircle::OnFixedStep() {
   if (!isStart) return;
-  WantFrames();
+  WakeIn(Clock::kFixedStep);
   timer += Clock::kFixedStep;
   timer < time ? ShowProgress() : Stop();
 }

@@ -21,8 +21,8 @@ class NetMngrTest : public testing::Test {
  protected:
   Ref<NetMngr> AddManager() { return stage.SceneLayer()->AddChild("Net")->Add<NetMngr>(); }
 
-  void Step() {
-    stage.BeginFrame(Clock::kFixedStep);
+  void Step(double seconds = Clock::kFixedStep) {
+    stage.BeginFrame(seconds);
     stage.Update();
     stage.EndFrame();
   }
@@ -83,6 +83,9 @@ TEST_F(NetMngrTest, AMessageFromAnotherThreadWakesTheLoopWhichStepsWhileMessages
   // Would wait for the test's time limit if nothing woke it.
   window.TakeEvents(std::numeric_limits<double>::infinity());
   receiver.join();
+  // A frame shorter than the fixed step may hold none.
+  Step(Clock::kFixedStep / 4);
+  EXPECT_EQ(stage.NextWake(), Clock::Now()) << "while messages wait";
   Step();
   EXPECT_THAT(heard, ElementsAre("1"));
   EXPECT_EQ(stage.NextWake(), Clock::Now()) << "while a message waits";

@@ -55,14 +55,18 @@ class Ticker : public Component {
   void OnFixedStep() override { ++steps; }
 };
 
-// Wants frames while it counts down.
+// Wants frames, or steps, while it counts down.
 class Countdown : public Component {
  public:
   int framesLeft = 0;
+  int stepsLeft = 0;
 
  private:
   void OnFrame() override {
     if (framesLeft > 0 && --framesLeft > 0) WantFrames();
+  }
+  void OnFixedStep() override {
+    if (stepsLeft > 0 && --stepsLeft > 0) WakeIn(Clock::kFixedStep);
   }
 };
 
@@ -230,6 +234,16 @@ TEST_F(SceneTest, WithNothingMovingTheLoopSleepsUntilWhatIsDueNext) {
   EXPECT_EQ(secondsToWake(), 0);
   RunFrame();
   RunFrame();
+  EXPECT_EQ(secondsToWake(), kNever);
+
+  // Frames are shorter than the fixed step, so that some hold none.
+  countdown->stepsLeft = 5;
+  for (int frame = 0; countdown->stepsLeft > 0; ++frame) {
+    ASSERT_LT(frame, 10);
+    RunFrame();
+    EXPECT_LE(secondsToWake(), Clock::kFixedStep) << frame;
+  }
+  Wait(0.1);
   EXPECT_EQ(secondsToWake(), kNever);
 }
 
