@@ -57,11 +57,12 @@ void Engine::Run() {
     double now = MonotonicSeconds();
     if (wait > kFrameSeconds) {
       // Nothing moves: sleep until input, a wake from another thread or what is due. Nothing ran
-      // meanwhile, so the clock catches up at once and the fixed steps missed are not made up.
+      // meanwhile, so the clock catches up at once. Fixed steps that nothing needed are not made
+      // up; one remains for this frame, and none after the time planned, should the wake be late.
       for (InputEvent& event : window->TakeEvents(last + wait - now)) Post(std::move(event));
       now = MonotonicSeconds();
       const double seconds = now - std::exchange(last, now);
-      stage->SkipFixedStepsBefore(Clock::Now() + seconds - Clock::kFixedStep);
+      stage->SkipFixedStepsBefore(Clock::Now() + std::min(wait, seconds) - Clock::kFixedStep);
       Step(seconds);
       continue;
     }

@@ -36,6 +36,8 @@ class Engine {
 
   // The canvas as it would be drawn now.
   Bitmap Capture();
+  // Window pixels to the canvas unit; 1 without a window.
+  float PixelScale() const { return window ? window->PixelScale() : 1; }
   int64_t FramesDrawn() const { return framesDrawn; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
 
@@ -27,7 +28,11 @@ void TableFelt::Choose(int choice) {
 }
 
 void TableFelt::DecodeChosenAhead() {
-  if (const Sprite felt = Picture(Chosen())) felt.texture->DecodeAhead();
+  const Sprite felt = Picture(Chosen());
+  if (!felt) return;
+  // It fills the canvas, so that is how much it shrinks on the screen.
+  const float pixels = kCanvasSize.x * Engine::Get().PixelScale();
+  felt.texture->DecodeAhead(felt.texture->LevelFor(felt.Size().x * felt.pixelsPerUnit / pixels));
 }
 
 }  // namespace quorvel

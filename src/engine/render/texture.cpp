@@ -34,6 +34,15 @@ void BleedIntoClearPixels(Bitmap& bitmap) {
   }
 }
 
+// The picture halved `level` times, ready to be filtered.
+Bitmap Prepared(Bitmap picture, PictureSize size, int level) {
+  if (level > 0) {
+    picture = picture.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
+  }
+  BleedIntoClearPixels(picture);
+  return picture;
+}
+
 std::optional<Bitmap> DecodeFile(const std::filesystem::path& file) {
   return DecodePicture(ReadFile(file).value_or(""));
 }
@@ -73,6 +82,7 @@ struct Texture::Decoding {
     return std::move(*result);
   }
 
+  int level = 0;
   std::mutex mutex;
   std::condition_variable isDone;
   std::optional<std::optional<Bitmap>> result;
@@ -92,29 +102,36 @@ const Bitmap& Texture::Pixels() const {
   return bitmap;
 }
 
-void Texture::DecodeAhead() {
-  static std::mutex latestMutex;
+void Texture::DecodeAhead(int level) {
   static std::weak_ptr<const Texture> latest;
   static Decoders decoders;
-  if (file.empty() || !bitmap.IsEmpty() || decoding || wasTaken) return;
-  {
-    const std::lock_guard lock(latestMutex);
-    if (const auto untaken = latest.lock(); untaken && untaken.get() != this) {
-      untaken->decoding.reset();
-    }
-    latest = weak_from_this();
+  if (file.empty() || !bitmap.IsEmpty() || wasTaken || (decoding && decoding->level == level)) {
+    return;
   }
+  if (const auto untaken = latest.lock(); untaken && untaken.get() != this) {
+    untaken->decoding.reset();
+  }
+  latest = weak_from_this();
   decoding = std::make_shared<Decoding>();
-  decoders.Start([file = file, shared = decoding] {
+  decoding->level = level;
+  decoders.Start([file = file, size = size, level, shared = decoding] {
     std::optional<Bitmap> decoded = DecodeFile(file);
+    if (decoded) *decoded = Prepared(std::move(*decoded), size, level);
     const std::lock_guard lock(shared->mutex);
     shared->result = std::move(decoded);
     shared->isDone.notify_all();
   });
 }
 
+std::optional<Bitmap> Texture::TakeAhead(int level) const {
+  const std::shared_ptr<Decoding> ahead = std::exchange(decoding, nullptr);
+  if (!ahead || ahead->level != level || !bitmap.IsEmpty()) return std::nullopt;
+  wasTaken = true;
+  return ahead->Take();
+}
+
 Bitmap Texture::Decode() const {
-  std::optional<Bitmap> decoded = decoding ? decoding->Take() : DecodeFile(file);
+  std::optional<Bitmap> decoded = DecodeFile(file);
   decoding.reset();
   wasTaken = true;
   if (decoded) return std::move(*decoded);
@@ -130,11 +147,8 @@ std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
 }
 
 Bitmap Texture::Level(int level) const {
-  Bitmap result = bitmap.IsEmpty() ? Decode() : bitmap;
-  if (level > 0)
-    result = result.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
-  BleedIntoClearPixels(result);
-  return result;
+  if (std::optional<Bitmap> ahead = TakeAhead(level)) return std::move(*ahead);
+  return Prepared(bitmap.IsEmpty() ? Decode() : bitmap, size, level);
 }
 
 int Texture::LevelFor(float shrink) const {

@@ -77,17 +77,20 @@ TEST(Bitmap, CroppingIsHeldToThePicture) {
 
 TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
   const TemporaryFolder folder;
-  const auto Texture = [&](const std::string& name, const std::string& bytes) {
+  const auto Texture = [&](const std::string& name, const std::string& bytes, int level = 0) {
     std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
     auto texture =
         std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
-    texture->DecodeAhead();
+    texture->DecodeAhead(level);
     return texture;
   };
   const auto red = Texture("red", EncodePng(Bitmap(4, 2, kRed)));
   EXPECT_EQ(red->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
   EXPECT_EQ(red->Level(1).At(0, 0), kRed);
   EXPECT_EQ(red->Level(0).width, 4);
+  const auto halved = Texture("halved", EncodePng(Bitmap(4, 2, kRed)), 1);
+  EXPECT_EQ(halved->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
+  EXPECT_EQ(halved->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 
   // The next decode ahead lets this one go, and drawing it then decodes it anew.
   const auto untaken = Texture("untaken", EncodePng(Bitmap(4, 2, kRed)));
