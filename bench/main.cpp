@@ -139,7 +139,7 @@ void AddFigures(Goals& goals) {
   constexpr const char* kScenes = "Process/LoadingScenes";
   goals.Add({{kScenes, "main_first_ms"}, {kScenes, "game_first_ms"}},
             [](const std::vector<double>& v) {
-              return Line{"loading \"Main\", \"Game\" (first time)",
+              return Line{"\"Main\" with a page of games, \"Game\" mid-hand at 9 seats, first time",
                           fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]), "at most 50 ms",
                           std::max(v[0], v[1]) <= 50};
             });
@@ -190,11 +190,15 @@ void AddFigures(Goals& goals) {
                           fmt::format("{:.0f} (callgrind, {:.0f} frames of two hands)", v[0], v[1]),
                           "at most 234,000", v[0] <= 234000};
             });
-  goals.Add({{"Process/StillScreen", "redraws"}, {"Process/StillScreen", "percent_of_core"}},
+  constexpr const char* kStill = "Process/StillScreen";
+  goals.Add({{kStill, "redraws"}, {kStill, "wakeups_per_second"}, {kStill, "percent_of_core"}},
             [](const std::vector<double>& v) {
-              return Line{"a still screen",
-                          fmt::format("{:.0f} redraws in 5 s, {:.2f} % of one core", v[0], v[1]),
-                          "no redraw, under 2 %", v[0] == 0 && v[1] < 2};
+              return Line{
+                  "a still hall, the client's own loop",
+                  fmt::format("{:.0f} redraws in 5 s, {:.1f} wake-ups a second, {:.3f} % of "
+                              "one core",
+                              v[0], v[1], v[2]),
+                  "no redraw, <= 1 wake-up/s, < 0.2 %", v[0] == 0 && v[1] <= 1 && v[2] < 0.2};
             });
   for (const char* seats : {"1", "9"}) {
     const std::string run = fmt::format("BytesToQueuedMessage/{}", seats);
@@ -220,6 +224,10 @@ void AddFigures(Goals& goals) {
   goals.Add({{kMemory, "above_floor_mb"}, {kMemory, "floor_mb"}}, [](const std::vector<double>& v) {
     return Line{"memory at a nine-seat table",
                 fmt::format("{:.1f} MB above the bare window's {:.1f} MB", v[0], v[1]),
+                "at most 50 MB above", v[0] <= 50};
+  });
+  goals.Add({{kMemory, "peak_above_floor_mb"}}, [](const std::vector<double>& v) {
+    return Line{"  at its peak, entering the table", fmt::format("{:.1f} MB above", v[0]),
                 "at most 60 MB above", v[0] <= 60};
   });
   goals.Add({{kMemory, "growth_percent"}}, [](const std::vector<double>& v) {

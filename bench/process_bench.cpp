@@ -67,6 +67,45 @@ void RecordHands(const std::filesystem::path& file) {
   }
 }
 
+// What a player hears on the way to a table: the hall's first page of games ("main"), the reply
+// that enters a nine-seat table in mid-hand ("enter"), and the table's state ("game").
+void RecordScenes(const std::filesystem::path& file) {
+  using namespace practice;
+  World world;
+  LocalClient player(world, "demo");
+  LocalClient onlooker(world, "demo2");
+  std::ofstream recording(file);
+  const auto keep = [&](const char* scene) {
+    for (const auto& [route, values] : std::exchange(player.inbox, {})) {
+      recording << scene << ' ' << Json{{"m", route}, {"a", values}} << '\n';
+    }
+  };
+  player.inbox.clear();
+  player.Call("a/QDGetGameInfo", {1, 10});
+  keep("main");
+
+  const Room& room = world.rooms.Open({.name = "周五夜局",
+                                       .owner = world.users.FindByAccount("demo2"),
+                                       .rules = {.smallBlind = 5, .seats = 9},
+                                       .state = RoomState::kRunning});
+  std::map<int, Chips> bots;
+  for (int seat = 0; seat < 9; ++seat) bots[seat] = 8000;
+  world.Get<Tables>().Of(room.id).SetBots(bots);
+  onlooker.Call("g/VMDesktopPlayerEnterRequest", {room.id});
+  onlooker.Call("g/vmSendtoal");
+  // In mid-hand: the cards are dealt and four players have bet.
+  for (int bets = 0; bets < 4; world.clock.Advance(100ms)) {
+    for (const auto& message : std::exchange(onlooker.inbox, {})) {
+      bets += message.route == "<VMSomeOneXiaZhu>";
+    }
+  }
+  player.inbox.clear();
+  player.Call("g/VMDesktopPlayerEnterRequest", {room.id});
+  keep("enter");
+  player.Call("g/vmSendtoal");
+  keep("game");
+}
+
 // Goal: at most 1.5 times the floor. The two start by turns, so that the other work on the machine
 // slows both alike, and the median pair counts.
 Figures StartToFirstFrame() {
@@ -82,12 +121,18 @@ Figures StartToFirstFrame() {
 }
 
 // Goal: at most 50 ms. The first load also reads the templates; pictures are decoded when drawn.
-Figures LoadingScenes() { return MedianOfFive("probe-client", "scenes"); }
+Figures LoadingScenes() {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "scenes";
+  RecordScenes(file);
+  return MedianOfFive("probe-client", "scenes '" + file.string() + "'");
+}
 
-// Goal: no redraw, and under 2 % of one core.
+// Goal: no redraw, at most one wake-up a second, and under 0.2 % of one core.
 Figures StillScreen() { return RunProbe("probe-client", "still"); }
 
-// Goal: at most 60 MB above the floor, and within 5 % of that after 1,000 hands and 200 scenes.
+// Goal: at most 50 MB above the floor, at most 60 MB at the peak of entering the table, and within
+// 5 % of that after 1,000 hands and 200 scenes.
 Figures MemoryAtANineSeatTable() {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "hands";
@@ -96,6 +141,7 @@ Figures MemoryAtANineSeatTable() {
   Figures client = RunProbe("probe-client", "table '" + file.string() + "'");
   return {{"floor_mb", floor},
           {"above_floor_mb", client["megabytes"] - floor},
+          {"peak_above_floor_mb", client["peak_megabytes"] - floor},
           {"growth_percent", 100 * (client["megabytes_at_end"] / client["megabytes"] - 1)}};
 }
 

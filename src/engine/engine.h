@@ -22,7 +22,8 @@ class Engine {
   ~Engine();
   static Engine& Get();
 
-  // Takes the window's events and steps in real time until Quit.
+  // Takes the window's events and steps in real time until Quit: at the frame rate while anything
+  // moves, and otherwise once for each input, wake or timer.
   void Run();
   void Post(InputEvent event) { events.push_back(std::move(event)); }
   // One frame of that length. It is drawn only if something changed.
@@ -37,12 +38,16 @@ class Engine {
   Bitmap Capture();
   // The canvas as the window shows it: painted where it changed, frame by frame.
   Bitmap Shown();
+  // Window pixels to the canvas unit; 1 without a window.
+  float PixelScale() const { return window ? window->PixelScale() : 1; }
   int64_t FramesDrawn() const { return framesDrawn; }
   // The sum of the areas repainted, in pixels, and of the time that painting and showing them took.
   int64_t PixelsPainted() const { return pixelsPainted; }
   double PaintSeconds() const { return paintSeconds; }
 
  private:
+  // Zero for the next frame at the frame rate, infinity to wait for input or a wake.
+  double SecondsToNextFrame() const;
   void HandleEvents();
   struct Painted {
     Rect bounds;  // in pixels
@@ -66,6 +71,8 @@ class Engine {
   int64_t pixelsPainted = 0;
   double paintSeconds = 0;
   float paintedScale = 0;
+  std::optional<double> sceneLoadStart;  // until the scene's first frame is drawn, for the log
+  int64_t framesDrawnBefore = 0;
   bool quitting = false;
 };
 

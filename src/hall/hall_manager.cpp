@@ -6,6 +6,7 @@
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
+#include "device/pictures/table_felt.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/toggle.h"
@@ -68,6 +69,7 @@ void HallManager::FindGameScreens() {
 }
 
 void HallManager::OnStart() {
+  TableFelt::DecodeChosenAhead();
   ShowTab(kGamesTab);
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
   if (std::ssize(bottomToggleGroup->Toggles()) < kTabCount) {

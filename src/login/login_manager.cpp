@@ -65,6 +65,8 @@ void LoginManager::OnStart() {
 void LoginManager::OnFrame() {
   if (checkUpdate || !Constants::socketConnected) return;
   checkUpdate = SendIfAble("a/QDCheckVersion", {StaticData::version, 0});
+  // The session key arrives without a message: try on every frame until it has.
+  if (!checkUpdate) WantFrames();
 }
 
 void LoginManager::OnDestroy() {

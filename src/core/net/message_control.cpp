@@ -1,6 +1,7 @@
 #include "core/net/message_control.h"
 
 #include "engine/base/log.h"
+#include "engine/render/window.h"
 
 namespace quorvel {
 
@@ -9,8 +10,11 @@ Message Message::Of(std::string_view route, Reply reply) {
 }
 
 void MessageControl::AddMessage(Message message) {
-  const std::lock_guard lock(mutex);
-  messages.push_back(std::move(message));
+  {
+    const std::lock_guard lock(mutex);
+    messages.push_back(std::move(message));
+  }
+  Window::Wake();
 }
 
 void MessageControl::AddMessage(std::string_view json, std::optional<std::string> data) {
@@ -24,6 +28,11 @@ void MessageControl::AddMessage(std::string_view json, std::optional<std::string
 void MessageControl::ClearMessage() {
   const std::lock_guard lock(mutex);
   messages.clear();
+}
+
+bool MessageControl::HasMessages() {
+  const std::lock_guard lock(mutex);
+  return !messages.empty();
 }
 
 std::optional<Message> MessageControl::PostMessage() {

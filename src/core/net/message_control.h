@@ -22,7 +22,7 @@ struct Message {
   std::optional<std::string> data;  // the frame's trailing block
 };
 
-// The queue from the connection's threads to the main thread.
+// The queue from the connection's threads to the main thread. Adding wakes the main loop.
 class MessageControl {
  public:
   void AddMessage(Message message);
@@ -31,6 +31,7 @@ class MessageControl {
   void ClearMessage();
   // Takes the oldest message.
   std::optional<Message> PostMessage();
+  bool HasMessages();
 
  private:
   std::mutex mutex;

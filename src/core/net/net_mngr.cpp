@@ -78,6 +78,10 @@ void NetMngr::OnCreate() {
   connection->CreateReceiveThread();
 }
 
+void NetMngr::OnFrame() {
+  if (queue.HasMessages()) WantFrames();
+}
+
 void NetMngr::PostThread() {
   const std::optional<Message> message = queue.PostMessage();
   if (!message) return;

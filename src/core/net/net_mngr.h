@@ -65,7 +65,9 @@ class NetMngr : public Component {
 
  private:
   void OnCreate() override;
+  // One message a step, and frames while more wait: a frame need not hold a step.
   void OnFixedStep() override { PostThread(); }
+  void OnFrame() override;
   void OnDestroy() override;
   void PostThread();
 

@@ -56,7 +56,7 @@ void StaticFunction::OnFrame() {
 void StaticFunction::RunPromptPause() {
   if (!istimer) return;
   timer -= Clock::Delta();
-  if (timer > 0) return;
+  if (timer > 0) return WakeIn(timer);
   istimer = false;
   timer = kPromptPause;
   isStart = true;

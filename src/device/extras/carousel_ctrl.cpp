@@ -79,7 +79,7 @@ void CarouselCtrl::SettleAfterLongPress(double moved) {
 void CarouselCtrl::OnFrame() {
   if (!canPlay || !carousel || !carousel->isAutoPlay || LastIndex() == 0) return;
   autoPlayTimer += Clock::Delta();
-  if (autoPlayTimer < carousel->playTimespan) return;
+  if (autoPlayTimer < carousel->playTimespan) return WakeIn(carousel->playTimespan - autoPlayTimer);
   if (selectIndex == LastIndex()) isForRight = false;
   if (selectIndex == 0) isForRight = true;
   MoveToIndex(selectIndex + (isForRight ? 1 : -1));

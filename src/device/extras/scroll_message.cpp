@@ -41,6 +41,7 @@ void ScrollMessage::PlayNext() {
 }
 
 void ScrollMessage::OnFrame() {
+  WantFrames();
   const Ref<Node> text = textMessage->node;
   text->SetX(text->Position().x - Clock::Delta() * moveSpeed);
   if (text->Position().x <= -(mask->Width() + text->Width())) PlayNext();

@@ -27,6 +27,9 @@ struct TweenTask : Task {
     if (done) onComplete();
   }
 
+  // A delayed tween sleeps until it begins.
+  double NextAdvance() const override { return Clock::HasReached(begin) ? kEveryFrame : begin; }
+
   Ref<Node> node;
   float seconds;
   std::function<void(float)> step;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
@@ -31,7 +34,59 @@ void BleedIntoClearPixels(Bitmap& bitmap) {
   }
 }
 
+// The picture halved `level` times, ready to be filtered.
+Bitmap Prepared(Bitmap picture, PictureSize size, int level) {
+  if (level > 0) {
+    picture = picture.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
+  }
+  BleedIntoClearPixels(picture);
+  return picture;
+}
+
+std::optional<Bitmap> DecodeFile(const std::filesystem::path& file) {
+  return DecodePicture(ReadFile(file).value_or(""));
+}
+
+// The threads that decode ahead. They are joined as they finish and at exit, when at most the
+// decodes under way are waited for.
+class Decoders {
+ public:
+  void Start(std::function<void()> work) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(threads, [](const Thread& thread) { return thread.isDone->load(); });
+    auto isDone = std::make_shared<std::atomic<bool>>(false);
+    threads.push_back({std::jthread([work = std::move(work), isDone] {
+                         work();
+                         *isDone = true;
+                       }),
+                       isDone});
+  }
+
+ private:
+  struct Thread {
+    std::jthread thread;
+    std::shared_ptr<std::atomic<bool>> isDone;
+  };
+
+  std::mutex mutex;
+  std::vector<Thread> threads;
+};
+
 }  // namespace
+
+// One decode on its way, shared by the texture and its thread: whoever lets it go last frees it.
+struct Texture::Decoding {
+  std::optional<Bitmap> Take() {
+    std::unique_lock lock(mutex);
+    isDone.wait(lock, [this] { return result.has_value(); });
+    return std::move(*result);
+  }
+
+  int level = 0;
+  std::mutex mutex;
+  std::condition_variable isDone;
+  std::optional<std::optional<Bitmap>> result;
+};
 
 Texture::Texture(Bitmap bitmap, std::string name)
     : id(++lastId),
@@ -47,18 +102,38 @@ const Bitmap& Texture::Pixels() const {
   return bitmap;
 }
 
-void Texture::DecodeAhead() {
+void Texture::DecodeAhead(int level) {
   static std::weak_ptr<const Texture> latest;
-  if (file.empty() || !bitmap.IsEmpty() || decoding.valid()) return;
-  if (const auto untaken = latest.lock()) untaken->decoding = {};
+  static Decoders decoders;
+  if (file.empty() || !bitmap.IsEmpty() || wasTaken || (decoding && decoding->level == level)) {
+    return;
+  }
+  if (const auto untaken = latest.lock(); untaken && untaken.get() != this) {
+    untaken->decoding.reset();
+  }
   latest = weak_from_this();
-  decoding = std::async(std::launch::async,
-                        [file = file] { return DecodePicture(ReadFile(file).value_or("")); });
+  decoding = std::make_shared<Decoding>();
+  decoding->level = level;
+  decoders.Start([file = file, size = size, level, shared = decoding] {
+    std::optional<Bitmap> decoded = DecodeFile(file);
+    if (decoded) *decoded = Prepared(std::move(*decoded), size, level);
+    const std::lock_guard lock(shared->mutex);
+    shared->result = std::move(decoded);
+    shared->isDone.notify_all();
+  });
+}
+
+std::optional<Bitmap> Texture::TakeAhead(int level) const {
+  const std::shared_ptr<Decoding> ahead = std::exchange(decoding, nullptr);
+  if (!ahead || ahead->level != level || !bitmap.IsEmpty()) return std::nullopt;
+  wasTaken = true;
+  return ahead->Take();
 }
 
 Bitmap Texture::Decode() const {
-  std::optional<Bitmap> decoded =
-      decoding.valid() ? decoding.get() : DecodePicture(ReadFile(file).value_or(""));
+  std::optional<Bitmap> decoded = DecodeFile(file);
+  decoding.reset();
+  wasTaken = true;
   if (decoded) return std::move(*decoded);
   LogOnce("图片已损坏: " + name);
   return Bitmap(size.width, size.height);
@@ -72,11 +147,8 @@ std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
 }
 
 Bitmap Texture::Level(int level) const {
-  Bitmap result = bitmap.IsEmpty() ? Decode() : bitmap;
-  if (level > 0)
-    result = result.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
-  BleedIntoClearPixels(result);
-  return result;
+  if (std::optional<Bitmap> ahead = TakeAhead(level)) return std::move(*ahead);
+  return Prepared(bitmap.IsEmpty() ? Decode() : bitmap, size, level);
 }
 
 int Texture::LevelFor(float shrink) const {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -25,10 +24,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture(Bitmap bitmap, std::string name);
   // A PNG of that size, which is decoded when a window needs it and not kept.
   Texture(std::filesystem::path file, PictureSize size, std::string name);
-  // Starts decoding the PNG on a thread of its own, for the first window that needs it. A large
-  // picture then decodes while its scene is still being built. Only the latest picture is held
-  // that way: one that no window took before the next started is let go.
-  void DecodeAhead();
+  // Starts preparing the PNG's `level` on a thread of its own, for the first window that needs it,
+  // which then waits for no more than the rest of that work; one that needs another level lets it
+  // go. Once a window has taken it, it does nothing. A large picture so decodes before its scene is
+  // shown. Only the latest picture is held that way: one that no window took before the next
+  // started is let go, without waiting for it.
+  void DecodeAhead(int level = 0);
 
   // An empty square that is filled from the top through Paste. Its first pixels are white, which
   // lets flat shapes join its batches.
@@ -59,12 +60,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Bitmap Decode() const;
+  // The level that a decode ahead prepared, if it was that one.
+  std::optional<Bitmap> TakeAhead(int level) const;
 
   uint64_t id;
   PictureSize size;
   std::filesystem::path file;
   mutable Bitmap bitmap;
-  mutable std::future<std::optional<Bitmap>> decoding;
+  struct Decoding;
+  mutable std::shared_ptr<Decoding> decoding;
+  mutable bool wasTaken = false;  // a window has its own copy
   std::string name;
   bool isAtlas = false;
   std::vector<Rows> pastes;

@@ -8,7 +8,11 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -43,6 +47,25 @@ float StartingScale() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
   return std::clamp(0.9f * usable.h / kCanvasSize.y, 0.25f, 1.5f);
+}
+
+// What ends a wait early: an event of this type while a desktop window is open, which SDL's own
+// wait notices, and else the flag.
+std::atomic<uint32_t> wakeEventType = 0;
+std::mutex wakeMutex;
+std::condition_variable wakeCondition;
+bool isWoken = false;
+
+// A window without a display has no events, only wakes.
+void WaitForWake(double seconds) {
+  std::unique_lock lock(wakeMutex);
+  const auto woken = [] { return isWoken; };
+  if (std::isinf(seconds)) {
+    wakeCondition.wait(lock, woken);
+  } else {
+    wakeCondition.wait_for(lock, std::chrono::duration<double>(seconds), woken);
+  }
+  isWoken = false;
 }
 
 }  // namespace
@@ -98,6 +121,9 @@ void Window::State::OpenDesktop(const std::string& title) {
   SDL_SetWindowMinimumSize(window, kCanvasWidth / 4, kCanvasHeight / 4);
   SDL_ShowWindow(window);
   SDL_StopTextInput();
+  if (const uint32_t type = SDL_RegisterEvents(1); type != static_cast<uint32_t>(-1)) {
+    wakeEventType = type;
+  }
 }
 
 bool Window::State::OpenOffscreen() {
@@ -126,6 +152,7 @@ void Window::State::OpenSoftware() {
 }
 
 void Window::State::Close() {
+  if (isDesktop) wakeEventType = 0;
   renderer.reset();
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   if (std::exchange(hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -177,17 +204,32 @@ Window::~Window() = default;
 
 std::vector<InputEvent> Window::TakeEvents(double seconds) {
   std::vector<InputEvent> events;
-  const int milliseconds = std::max(ToInt(std::ceil(seconds * 1000)), 0);
   if (!state->isDesktop) {
-    if (milliseconds > 0) SDL_Delay(milliseconds);
+    WaitForWake(std::max(seconds, 0.0));
     return events;
   }
+  // SDL waits in whole milliseconds; -1 is for ever.
+  const int milliseconds =
+      std::isinf(seconds) ? -1 : ToInt(std::ceil(std::clamp(seconds, 0.0, 86400.0) * 1000));
   SDL_Event event;
   for (int more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
     if (event.type == SDL_RENDER_DEVICE_RESET) state->renderer->ForgetTextures();
     if (auto input = TranslateEvent(event, state->ToCanvas())) events.push_back(std::move(*input));
   }
   return events;
+}
+
+void Window::Wake() {
+  if (const uint32_t type = wakeEventType) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  }
+  {
+    const std::lock_guard lock(wakeMutex);
+    isWoken = true;
+  }
+  wakeCondition.notify_one();
 }
 
 float Window::PixelScale() const { return state->PixelScale(); }

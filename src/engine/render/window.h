@@ -25,8 +25,11 @@ class Window {
   Window(Kind kind, const std::string& title);
   ~Window();
 
-  // Waits up to `seconds` for the first event, then takes all that are there.
+  // Waits up to `seconds` (infinity for no limit) for the first event or a Wake, then takes all the
+  // events that are there.
   std::vector<InputEvent> TakeEvents(double seconds);
+  // Ends the current or next wait of TakeEvents early. Safe on any thread, even without a window.
+  static void Wake();
   // Window pixels to the canvas unit.
   float PixelScale() const;
   // Draws the list within `area` (in pixels, from the top left corner of the canvas) into the

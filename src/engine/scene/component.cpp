@@ -22,6 +22,8 @@ class DelayedCall : public Task {
     call();
   }
 
+  double NextAdvance() const override { return due; }
+
  private:
   double delay;
   bool repeats;
@@ -71,6 +73,10 @@ void Component::StopRoutines() {
   for (const Job& job : routines) job.Stop();
   routines.clear();
 }
+
+void Component::WantFrames() const { Stage::Get().WantFrames(); }
+
+void Component::WakeIn(double seconds) const { Stage::Get().WakeAt(Clock::Now() + seconds); }
 
 Job Component::After(double seconds, std::function<void()> call) {
   return Job(

@@ -49,6 +49,11 @@ class Component : public Object {
   Job After(double seconds, std::function<void()> call);
   Job Every(double seconds, std::function<void()> call);
 
+  // A frame hook that needs frames says so in each of them: the loop otherwise sleeps until input,
+  // a message, a task or a timer is due. WakeIn asks for one frame that much later.
+  void WantFrames() const;
+  void WakeIn(double seconds) const;
+
   // Listens to the button at `path`, with a function or a method of this component.
   void OnTap(std::string_view path, std::function<void()> handler);
   template <class Self>

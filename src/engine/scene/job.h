@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/ref.h"
 
 namespace quorvel {
@@ -13,6 +15,12 @@ class Task : public Object {
   void Stop() { EndLife(); }
   // Called at least once a frame while it runs.
   virtual void Advance() = 0;
+  // The clock time before which Advance has nothing to do: kEveryFrame asks for frames, kWhenWoken
+  // for none until another thread wakes the loop. The loop sleeps until the earliest.
+  virtual double NextAdvance() const { return kEveryFrame; }
+
+  static constexpr double kEveryFrame = 0;
+  static constexpr double kWhenWoken = std::numeric_limits<double>::infinity();
 
  private:
   Ref<Object> owner;

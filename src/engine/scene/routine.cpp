@@ -33,6 +33,7 @@ void Wait::await_suspend(Routine::Handle waiting) {
   RoutineTask& task = *waiting.promise().task;
   task.waiting = waiting;
   task.isWaitOver = isOver;
+  task.waitsUntil = from;
 }
 
 Wait NextFrame() {
@@ -40,9 +41,10 @@ Wait NextFrame() {
 }
 
 Wait Seconds(double seconds) {
-  return Wait([frame = Clock::Frame(), end = Clock::Now() + seconds] {
-    return Clock::Frame() > frame && Clock::HasReached(end);
-  });
+  const double end = Clock::Now() + seconds;
+  return Wait(
+      [frame = Clock::Frame(), end] { return Clock::Frame() > frame && Clock::HasReached(end); },
+      end);
 }
 
 Wait EndOfFrame() {

@@ -48,10 +48,13 @@ class [[nodiscard]] Routine {
   Handle handle;
 };
 
-// What a routine waits for. The condition is asked from the next advance on, until it holds.
+// What a routine waits for. The condition is asked from the next advance on, until it holds. It
+// cannot hold before the clock reaches `from`: Task::kEveryFrame asks every frame, and
+// Task::kWhenWoken only once another thread has woken the loop.
 class [[nodiscard]] Wait {
  public:
-  explicit Wait(std::function<bool()> isOver) : isOver(std::move(isOver)) {}
+  explicit Wait(std::function<bool()> isOver, double from = Task::kEveryFrame)
+      : isOver(std::move(isOver)), from(from) {}
 
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle waiting);
@@ -59,6 +62,7 @@ class [[nodiscard]] Wait {
 
  private:
   std::function<bool()> isOver;
+  double from;
 };
 
 Wait NextFrame();
@@ -73,6 +77,7 @@ class RoutineTask : public Task {
   RoutineTask(Ref<Object> owner, Routine routine);
 
   void Advance() override;
+  double NextAdvance() const override { return isWaitOver ? waitsUntil : kEveryFrame; }
 
  private:
   friend class Wait;
@@ -80,6 +85,7 @@ class RoutineTask : public Task {
   Routine routine;
   Routine::Handle waiting;  // the innermost of the nested routines
   std::function<bool()> isWaitOver;
+  double waitsUntil = kEveryFrame;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -48,6 +50,7 @@ void Stage::DefineScene(std::string name, SceneBuilder builder) {
 
 void Stage::BeginFrame(double seconds) {
   Clock::Advance(seconds);
+  if (Clock::HasReached(wakeAt)) wakeAt = std::numeric_limits<double>::infinity();
   if (const auto name = std::exchange(sceneToLoad, std::nullopt)) ReplaceScene(*name);
   RunStarts();
 }
@@ -114,6 +117,19 @@ int64_t Stage::StartPainting(bool whole) {
   ++paintings;
   if (whole) lastWholePainting = paintings;
   return paintings;
+}
+
+double Stage::NextWake() const {
+  if (invalid || sceneToLoad || !starting.empty()) return Clock::Now();
+  double wake = wakeAt;
+  for (const auto& task : tasks) {
+    if (task->IsRunning()) wake = std::min(wake, task->NextAdvance());
+  }
+  return std::max(wake, Clock::Now());
+}
+
+void Stage::SkipFixedStepsBefore(double time) {
+  fixedSteps = std::max(fixedSteps, static_cast<int64_t>(std::floor(time / kExactFixedStep)));
 }
 
 Ref<Task> Stage::Run(std::unique_ptr<Task> task) {

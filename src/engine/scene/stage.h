@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -66,6 +67,18 @@ class Stage {
   int64_t StartPainting(bool whole);
   bool IsCurrent(const Node::Cover& cover) const { return cover.paint >= lastWholePainting; }
 
+  // Asks for the next frame at the frame rate. A hook that needs frames (a countdown, a motion)
+  // asks in each of its frames; without asking, the loop may sleep until something wakes it.
+  void WantFrames() { WakeAt(Clock::Now()); }
+  // Asks for a frame once the clock reaches `time`; that frame forgets it. A fixed hook asks for
+  // the next step so, since a frame need not hold a step.
+  void WakeAt(double time) { wakeAt = std::min(wakeAt, time); }
+  // When the next frame is needed, as a clock time: now for the next frame, infinity for none until
+  // input or another thread wakes the loop.
+  double NextWake() const;
+  // Fixed steps due before `time` are not run. For a loop that slept: nothing needed them.
+  void SkipFixedStepsBefore(double time);
+
   Ref<Task> Run(std::unique_ptr<Task> task);
   std::span<const std::unique_ptr<Task>> Tasks() const { return tasks; }
 
@@ -97,6 +110,7 @@ class Stage {
   std::vector<Ref<Node>> layoutChanged;
   int64_t paintings = 0;
   int64_t lastWholePainting = 0;
+  double wakeAt = 0;
   bool invalid = true;
   bool repaintAll = true;
   bool arranging = false;

@@ -36,6 +36,11 @@ void InputField::OnFrame() {
   if (!IsFocused()) return;
   const double blinks = (Clock::Now() - blinkStart) * caret.blinksPerSecond;
   Change(caretLit, blinks - std::floor(blinks) < 0.5);
+  // The caret turns on and off at every half blink.
+  if (caret.blinksPerSecond > 0) {
+    const double halves = std::floor(blinks * 2) + 1;
+    WakeIn(halves / (2 * caret.blinksPerSecond) - (Clock::Now() - blinkStart));
+  }
 }
 
 void InputField::LayOut() {

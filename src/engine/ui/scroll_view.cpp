@@ -63,6 +63,7 @@ float ScrollView::Along(Vec2 position) const {
 void ScrollView::OnFrame() {
   const float seconds = Clock::Delta();
   if (!content || seconds <= 0) return;
+  if (motion != Motion::Still) WantFrames();
   switch (motion) {
     case Motion::Still:
       return SetOffset(Held(Offset()));

@@ -49,6 +49,7 @@ void SetLoginPasswordPopup::OnCreate() {
 
 void SetLoginPasswordPopup::OnFrame() {
   if (waitTimer > 0) waitTimer -= Clock::Delta();
+  if (waiting && waitTimer > 0) WakeIn(waitTimer);
   if (!waiting || waitTimer > 0) return;
   waiting = false;
   ShowTip("提交超时：请重启服务端后再试");

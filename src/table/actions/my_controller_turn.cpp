@@ -109,6 +109,7 @@ void MyController::AddDelayTime(int seconds) {
 
 void MyController::OnFrame() {
   if (!startRunTime) return;
+  WantFrames();
   timeQipaiStep += Clock::Delta();
   timeQipaiOneStep += Clock::Delta();
   qipaiText->SetText(std::to_string(temponeStep));

@@ -15,6 +15,7 @@ void ApprovalWait::Begin(int seconds) {
 
 void ApprovalWait::OnFrame() {
   timer = std::max(timer - Clock::Delta(), 0.0);
+  if (timer > 0) WantFrames();
   Child<Label>("Text")->SetText(std::to_string(ToInt(timer)));
 }
 

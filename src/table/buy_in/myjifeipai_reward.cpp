@@ -63,6 +63,9 @@ void myjifeipai::OnFrame() {
   const int64_t now = Clock::WallTime();
   if (adReadyAt > now) {
     const int64_t seconds = (adReadyAt - now - 1) / kMillisecondsPerSecond + 1;
+    // The text changes when the whole seconds left do.
+    WakeIn(static_cast<double>((adReadyAt - now - 1) % kMillisecondsPerSecond + 1) /
+           kMillisecondsPerSecond);
     return SetButton(fmt::format("广告倒计时 {} 秒", seconds), false);
   }
   adWaiting = false;

@@ -40,6 +40,12 @@ void MessageManagerGame::RunWhenGameUiReady(std::function<void()> action) {
   pendingUiActions.push_back(std::move(action));
 }
 
+void MessageManagerGame::OnFrame() {
+  FlushPendingUiActions();
+  // Until the table's screen is ready.
+  if (!pendingUiActions.empty()) WantFrames();
+}
+
 void MessageManagerGame::FlushPendingUiActions() {
   while (!pendingUiActions.empty() && IsGameUiReady()) {
     const std::function<void()> action = std::move(pendingUiActions.front());

@@ -41,7 +41,7 @@ class MessageManagerGame : public Component {
   static constexpr float kLoginInterval = 2.5f;
 
   void OnCreate() override;
-  void OnFrame() override { FlushPendingUiActions(); }
+  void OnFrame() override;
   void FlushPendingUiActions();
   Routine KeepSigningIn();
   void OnSignedInAgain(const Reply& reply, bool atTable);

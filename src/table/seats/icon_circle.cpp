@@ -38,6 +38,7 @@ void IconCircle::Stop() {
 
 void IconCircle::OnFixedStep() {
   if (!isStart) return;
+  WakeIn(Clock::kFixedStep);
   timer += Clock::kFixedStep;
   timer < time ? ShowProgress() : Stop();
 }

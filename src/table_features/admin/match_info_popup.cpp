@@ -90,6 +90,7 @@ void MatchInfoPopup::ShowRules(const Reply& match) {
 void MatchInfoPopup::OnFrame() {
   if (!secondsLeft) return;
   secondsLeft = std::max(*secondsLeft - Clock::Delta(), 0.0);
+  if (*secondsLeft > 0) WantFrames();
   const int left = ToInt(*secondsLeft);
   time->SetText(fmt::format("剩余时间:{}时{}分{}秒", left / 3600, left % 3600 / 60, left % 60));
 }

@@ -32,6 +32,7 @@ void InsuranceInfo::OnCreate() {
 
 void InsuranceInfo::OnFrame() {
   if (!isStart) return;
+  WantFrames();
   timer -= Clock::Delta();
   ShowSecondsLeft();
   if (timer <= 0) HideView();

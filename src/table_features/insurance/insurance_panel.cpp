@@ -67,7 +67,9 @@ void InsurancePanel::OnRemoveStart() {
 void InsurancePanel::OnFrame() {
   // Any popup that closes over the panel lets swipes run again.
   if (isRun) TouchMove::SetRunning(false);
-  if (isStart) RunCountdown();
+  if (!isStart) return;
+  WantFrames();
+  RunCountdown();
 }
 
 void InsurancePanel::OnCloseTap() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/shell/static_data.h"
+#include "device/pictures/table_felt.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
@@ -41,7 +42,7 @@ void RoomSetPopup::OnCreate() {
   addToggles->onSelected.Connect(this, [this](int) { ShowPresets(); });
   ShowPresets();
 
-  ChooseDesk(Platform::Preferences().GetInt("bg"));
+  ChooseDesk(TableFelt::Chosen());
   ChooseCard(Platform::Preferences().GetInt("cardsNum"));
 }
 
@@ -64,9 +65,8 @@ int RoomSetPopup::Mark(std::string_view path, int choice) {
 
 void RoomSetPopup::ChooseDesk(int deskNum) {
   deskNum = Mark(kFelts, deskNum);
-  GameUIManager::GetSingleton()->Child<Image>("bg")->SetSprite(
-      TryLoadSprite(fmt::format("img/{}", deskNum + 1)));
-  Platform::Preferences().SetInt("bg", deskNum);
+  GameUIManager::GetSingleton()->Child<Image>("bg")->SetSprite(TableFelt::Picture(deskNum));
+  TableFelt::Choose(deskNum);
 }
 
 void RoomSetPopup::ChooseCard(int cardNum) {

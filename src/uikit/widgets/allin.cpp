@@ -28,7 +28,9 @@ void Allin::SetData(int sumcount, int currcount, std::string_view tip, std::stri
 void Allin::OnFrame() {
   if (Settings::Current().developer.sampleKeys) FillWithSampleOnKey();
   const double target = currentCount;
-  slider->SetValue(std::min(target, slider->Value() + target / speed * Clock::Delta()));
+  const double before = slider->Value();
+  slider->SetValue(std::min(target, before + target / speed * Clock::Delta()));
+  if (slider->Value() != before) WantFrames();
 }
 
 void Allin::FillWithSampleOnKey() {

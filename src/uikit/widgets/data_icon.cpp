@@ -48,6 +48,7 @@ void DataIcon::Reset() {
 
 void DataIcon::OnFrame() {
   if (phase == Phase::Resting) return;
+  WantFrames();
   ShowPercent(std::min(counted++, count * 100));
   const float step = Clock::Delta() / transformTime;
   phase == Phase::Filling ? Fill(step) : Bounce(step);

@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+#include <thread>
+
 #include "core/config/settings.h"
 #include "core/net/loopback_server.h"
+#include "engine/render/window.h"
 #include "engine/scene/stage.h"
 #include "support/fake_server.h"
 
@@ -16,8 +21,8 @@ class NetMngrTest : public testing::Test {
  protected:
   Ref<NetMngr> AddManager() { return stage.SceneLayer()->AddChild("Net")->Add<NetMngr>(); }
 
-  void Step() {
-    stage.BeginFrame(Clock::kFixedStep);
+  void Step(double seconds = Clock::kFixedStep) {
+    stage.BeginFrame(seconds);
     stage.Update();
     stage.EndFrame();
   }
@@ -59,6 +64,34 @@ TEST_F(NetMngrTest, ClearedMessagesAndRemovedRoutesReachNoHandler) {
   NetMngr::RemoveListener("<n>");
   Step();
   EXPECT_THAT(heard, ElementsAre("heard"));
+}
+
+TEST_F(NetMngrTest, AMessageFromAnotherThreadWakesTheLoopWhichStepsWhileMessagesWait) {
+  AddManager();
+  std::vector<std::string> heard;
+  NetMngr::AddListener("<n>", [&](const Reply& reply) { heard.push_back(reply.Text("n")); });
+  Step();
+  stage.MarkDrawn();
+  EXPECT_TRUE(std::isinf(stage.NextWake()));
+
+  Window window(Window::Kind::Software, "");
+  window.TakeEvents(0);  // forgets the wakes of earlier messages
+  std::jthread receiver([] {
+    NetMngr::AddReviewMessage(R"({"m":"<n>","a":{"n":1}})");
+    NetMngr::AddReviewMessage(R"({"m":"<n>","a":{"n":2}})");
+  });
+  // Would wait for the test's time limit if nothing woke it.
+  window.TakeEvents(std::numeric_limits<double>::infinity());
+  receiver.join();
+  // A frame shorter than the fixed step may hold none.
+  Step(Clock::kFixedStep / 4);
+  EXPECT_EQ(stage.NextWake(), Clock::Now()) << "while messages wait";
+  Step();
+  EXPECT_THAT(heard, ElementsAre("1"));
+  EXPECT_EQ(stage.NextWake(), Clock::Now()) << "while a message waits";
+  Step();
+  EXPECT_THAT(heard, ElementsAre("1", "2"));
+  EXPECT_TRUE(std::isinf(stage.NextWake()));
 }
 
 TEST_F(NetMngrTest, FallsBackToTheSecondAddressAndReconnectsByItself) {

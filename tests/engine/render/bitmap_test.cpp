@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "engine/platform/files.h"
 #include "engine/render/surface.h"
@@ -74,23 +77,45 @@ TEST(Bitmap, CroppingIsHeldToThePicture) {
 
 TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
   const TemporaryFolder folder;
-  const auto Texture = [&](const std::string& name, const std::string& bytes) {
+  const auto Texture = [&](const std::string& name, const std::string& bytes, int level = 0) {
     std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
     auto texture =
         std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
-    texture->DecodeAhead();
+    texture->DecodeAhead(level);
     return texture;
   };
   const auto red = Texture("red", EncodePng(Bitmap(4, 2, kRed)));
   EXPECT_EQ(red->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
   EXPECT_EQ(red->Level(1).At(0, 0), kRed);
   EXPECT_EQ(red->Level(0).width, 4);
+  const auto halved = Texture("halved", EncodePng(Bitmap(4, 2, kRed)), 1);
+  EXPECT_EQ(halved->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
+  EXPECT_EQ(halved->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 
   // The next decode ahead lets this one go, and drawing it then decodes it anew.
   const auto untaken = Texture("untaken", EncodePng(Bitmap(4, 2, kRed)));
   const auto broken = Texture("broken", "<html>404</html>");
   EXPECT_EQ(broken->Level(0).pixels, Bitmap(4, 2).pixels);
   EXPECT_EQ(untaken->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+}
+
+TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
+  const TemporaryFolder folder;
+  // Reading a pipe waits until something is written into it.
+  const std::filesystem::path stuck = folder.Path() / "stuck";
+  ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+  const auto older = std::make_shared<quorvel::Texture>(stuck, PictureSize{4, 2}, "stuck");
+  older->DecodeAhead();
+
+  const std::filesystem::path file = folder.Path() / "red";
+  std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
+  const auto newer = std::make_shared<quorvel::Texture>(file, PictureSize{4, 2}, "red");
+  std::future<void> started = std::async(std::launch::async, [&] { newer->DecodeAhead(); });
+  EXPECT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // Lets the older decode end, unused.
+  std::ofstream(stuck, std::ios::binary) << "";
+  started.get();
+  EXPECT_EQ(newer->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/anim/tween.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
@@ -10,6 +12,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 std::vector<std::string> heard;
 
@@ -49,6 +53,21 @@ class Ticker : public Component {
  private:
   void OnFrame() override { ++frames; }
   void OnFixedStep() override { ++steps; }
+};
+
+// Wants frames, or steps, while it counts down.
+class Countdown : public Component {
+ public:
+  int framesLeft = 0;
+  int stepsLeft = 0;
+
+ private:
+  void OnFrame() override {
+    if (framesLeft > 0 && --framesLeft > 0) WantFrames();
+  }
+  void OnFixedStep() override {
+    if (stepsLeft > 0 && --stepsLeft > 0) WakeIn(Clock::kFixedStep);
+  }
 };
 
 class SceneTest : public ScreenTest {
@@ -188,6 +207,55 @@ TEST_F(SceneTest, AFrameInWhichNothingChangedIsNotDrawn) {
   label->SetText("震动");
   Wait(1);
   EXPECT_EQ(Engine::Get().FramesDrawn(), drawn + 1);
+}
+
+TEST_F(SceneTest, WithNothingMovingTheLoopSleepsUntilWhatIsDueNext) {
+  const Ref<Witness> witness = ShowWitness();
+  const Ref<Countdown> countdown = witness->node->Add<Countdown>();
+  Stage& stage = Stage::Get();
+  const auto secondsToWake = [&stage] { return stage.NextWake() - Clock::Now(); };
+  RunFrame();
+  EXPECT_EQ(secondsToWake(), kNever);
+
+  witness->After(2.5, [] { heard.push_back("timer"); });
+  EXPECT_DOUBLE_EQ(secondsToWake(), 2.5);
+  witness->StartRoutine(witness->Count(2));
+  EXPECT_DOUBLE_EQ(secondsToWake(), 1);
+  tween::MoveX(witness->node, 100, 1).SetDelay(0.5);
+  EXPECT_DOUBLE_EQ(secondsToWake(), 0.5);
+  Wait(0.5);
+  EXPECT_EQ(secondsToWake(), 0) << "while the tween runs";
+  Wait(2.1);
+  EXPECT_EQ(secondsToWake(), kNever);
+  EXPECT_THAT(TakeHeard(), ElementsAre("w step", "w step", "timer"));
+
+  countdown->framesLeft = 3;
+  RunFrame();
+  EXPECT_EQ(secondsToWake(), 0);
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(secondsToWake(), kNever);
+
+  // Frames are shorter than the fixed step, so that some hold none.
+  countdown->stepsLeft = 5;
+  for (int frame = 0; countdown->stepsLeft > 0; ++frame) {
+    ASSERT_LT(frame, 10);
+    RunFrame();
+    EXPECT_LE(secondsToWake(), Clock::kFixedStep) << frame;
+  }
+  Wait(0.1);
+  EXPECT_EQ(secondsToWake(), kNever);
+}
+
+TEST_F(SceneTest, FixedStepsMissedInASleepAreNotMadeUp) {
+  const Ref<Ticker> ticker = Show("<Node/>")->Add<Ticker>();
+  Wait(1);
+  ASSERT_EQ(ticker->steps, 50);
+  Stage::Get().SkipFixedStepsBefore(Clock::Now() + 10 - Clock::kFixedStep);
+  Engine::Get().Step(10);
+  EXPECT_EQ(ticker->steps, 51);
+  Wait(1);
+  EXPECT_EQ(ticker->steps, 101);
 }
 
 }  // namespace

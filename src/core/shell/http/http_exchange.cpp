@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/window.h"
+
 namespace quorvel {
 
 void HttpExchange::Answer(long status, std::string bytes) {
@@ -13,11 +15,13 @@ void HttpExchange::Answer(long status, std::string bytes) {
     body = std::move(bytes);
   }
   done = true;
+  Window::Wake();
 }
 
 void HttpExchange::Fail(std::string reason) {
   error = std::move(reason);
   done = true;
+  Window::Wake();
 }
 
 }  // namespace quorvel

@@ -20,7 +20,8 @@ class HttpExchange {
  public:
   explicit HttpExchange(HttpRequest request) : request(std::move(request)) {}
 
-  // Whoever transfers it calls one of these, once. A picture is decoded on the calling thread.
+  // Whoever transfers it calls one of these, once, and so wakes the main loop. A picture is decoded
+  // on the calling thread.
   void Answer(long status, std::string bytes);
   void Fail(std::string reason);
   bool IsDone() const { return done; }

@@ -21,6 +21,9 @@ class DownloadTask : public Task {
     deliver(download.Take());
   }
 
+  // The exchange wakes the loop when it is done.
+  double NextAdvance() const override { return download.IsDone() ? kEveryFrame : kWhenWoken; }
+
  private:
   Download download;
   Callback<const Fetched&> deliver;
@@ -69,7 +72,7 @@ Fetched Download::Take() {
 }
 
 void Download::await_suspend(Routine::Handle waiting) {
-  Until([this] { return IsDone(); }).await_suspend(waiting);
+  Wait([this] { return IsDone(); }, Task::kWhenWoken).await_suspend(waiting);
 }
 
 Job NetFetch::GetString(Ref<Object> owner, std::string url, OnText onOk, OnError onErr) {

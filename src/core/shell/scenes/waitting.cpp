@@ -85,6 +85,7 @@ void Waitting::OnCreate() {
 
 void Waitting::OnFrame() {
   if (!waite) return;
+  WantFrames();
   waite->SetRotation(std::fmod(waite->Rotation() + kDegreesPerSecond * Clock::Delta(), 360.f));
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+
+namespace quorvel {
+
+// The felt of every table: one of a few pictures as large as the screen, which the player chooses
+// and the preference "bg" keeps. A screen-sized picture takes longer to decode than a table takes
+// to build, so the hall has the chosen one decoded before any table is entered.
+struct TableFelt {
+  // The picture of a choice, counted from 0; empty for one that does not exist.
+  static Sprite Picture(int choice);
+  // The stored choice, or the first felt when it names none.
+  static int Chosen();
+  static void Choose(int choice);
+  // Starts decoding the chosen felt on a thread of its own, unless it is already decoded.
+  static void DecodeChosenAhead();
+};
+
+}  // namespace quorvel
