@@ -59,7 +59,7 @@ class MyController : public Component {
   void ShowSliderAmount();
   void ConfirmSlider();
   void OpenKeypad();
-  void ShowTypedAmount(const std::string& amount);
+  void ShowTypedAmount(std::string amount);
   void CloseKeypad();
   void ConfirmKeypad();
   void Raise(const std::string& amount);
@@ -84,9 +84,10 @@ class MyController : public Component {
   AudioChannel ads;                       // the countdown's tick
 
   int CanBetMinCoin = 8;
-  int CanBetMaxCoin = 0;  // all in
-  int oneDichi = 1;       // the pot that the presets are shares of
-  std::string genzhuMoney;
+  int CanBetMaxCoin = 0;       // all in
+  int oneDichi = 1;            // the pot that the presets are shares of
+  std::string genzhuMoney;     // to call, as the server wrote it; a call sends it back so
+  std::string typedAmount;     // on the keypad; text, since keys append to it
   bool isNeedConfirm = false;  // a check is free, so folding asks first
   int foldQuestion = 0;        // the dialog's number for that question
   int turnsEnded = 0;          // an answer counts only in the turn it was asked in

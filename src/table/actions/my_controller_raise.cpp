@@ -2,20 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/base/numbers.h"
 #include "engine/ui/widgets.h"
 #include "table/actions/bet_request.h"
 #include "table/actions/my_controller.h"
 #include "table/actions/raise_rules.h"
 #include "table/model/game_manager.h"
+#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 
 void MyController::WireRaises() {
   mang_diTransfom = Child("myturn/mang_di");
+  // A preset bets the amount that it shows.
   for (const Ref<Node>& preset : mang_diTransfom->Children()) {
     preset->Get<Button>()->onClick.Connect(
-        this, [this, count = preset->Child<Label>("Count")] { Raise(count->Text()); });
+        this, [this, count = preset->Child<Label>("Count")] { Raise(TextShownOn(count)); });
   }
 
   addtransfrom = Child("myturn/Add");
@@ -27,13 +31,11 @@ void MyController::WireRaises() {
   InputjiazhuTransorm = Child("myturn/Inputjiazhu");
   inputjiazhu_text = InputjiazhuTransorm->Child<Label>("Text");
   for (const Ref<Node>& key : InputjiazhuTransorm->Child("btns")->Children()) {
-    key->Get<Button>()->onClick.Connect(this, [this, digit = key->Name()] {
-      ShowTypedAmount(WithDigit(inputjiazhu_text->Text(), digit));
-    });
+    key->Get<Button>()->onClick.Connect(
+        this, [this, digit = key->Name()] { ShowTypedAmount(WithDigit(typedAmount, digit)); });
   }
   OnTap("myturn/jinguqejiazhu", &MyController::OpenKeypad);
-  OnTap("myturn/Inputjiazhu/back",
-        [this] { ShowTypedAmount(WithoutLastDigit(inputjiazhu_text->Text())); });
+  OnTap("myturn/Inputjiazhu/back", [this] { ShowTypedAmount(WithoutLastDigit(typedAmount)); });
   OnTap("myturn/Inputjiazhu/close", &MyController::CloseKeypad);
   OnTap("myturn/Inputjiazhu/Cancel", &MyController::CloseKeypad);
   OnTap("myturn/Inputjiazhu/Sure", &MyController::ConfirmKeypad);
@@ -109,9 +111,10 @@ void MyController::OpenKeypad() {
   ShowTypedAmount(std::to_string(CanBetMinCoin));
 }
 
-void MyController::ShowTypedAmount(const std::string& amount) {
-  inputjiazhu_text->SetText(amount);
-  const std::optional<int> chips = ParseInt(amount);
+void MyController::ShowTypedAmount(std::string amount) {
+  typedAmount = std::move(amount);
+  inputjiazhu_text->SetText(typedAmount);
+  const std::optional<int> chips = ParseInt(typedAmount);
   const bool allowed = chips && CanBetMinCoin <= *chips && *chips <= CanBetMaxCoin;
   InputjiazhuTransorm->Child("Sure")->SetActive(allowed);
   InputjiazhuTransorm->Child("Cancel")->SetActive(!allowed);
@@ -124,7 +127,7 @@ void MyController::CloseKeypad() {
 
 void MyController::ConfirmKeypad() {
   InputjiazhuTransorm->SetActive(false);
-  Raise(inputjiazhu_text->Text());
+  Raise(typedAmount);
 }
 
 }  // namespace quorvel
