@@ -61,11 +61,11 @@ bool CreateSocket::_sendMsg(std::string_view route, const Arguments& arguments, 
   const Frame frame{FrameType::Data, cipher.Encrypt(RequestEnvelope(route, arguments)),
                     std::move(data)};
   LogDebug("发送消息 :{}", route);  // never the arguments: they may hold a password
-  return _sendRequest(frame);
+  return SendRequest(frame);
 }
 
 bool CreateSocket::_sendString(std::string text, std::string data) {
-  return _sendRequest({FrameType::Data, std::move(text), std::move(data)});
+  return SendRequest({FrameType::Data, std::move(text), std::move(data)});
 }
 
 bool CreateSocket::_sendHeart(std::string payload) {
@@ -74,7 +74,7 @@ bool CreateSocket::_sendHeart(std::string payload) {
 
 // Requests come from the main thread, which must not wait long on a server that has stopped
 // reading.
-bool CreateSocket::_sendRequest(const Frame& frame) {
+bool CreateSocket::SendRequest(const Frame& frame) {
   return _send(frame, requestsStalled ? milliseconds(0) : options.requestPatience);
 }
 

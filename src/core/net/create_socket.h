@@ -57,7 +57,7 @@ class CreateSocket : public Connection {
   void CheckHeartbeat();
   void _netDownControl(std::stop_source lostAttempt);
   bool _sendHeart(std::string payload);
-  bool _sendRequest(const Frame& frame);
+  bool SendRequest(const Frame& frame);
   bool _send(const Frame& frame, std::chrono::milliseconds startPatience);
 
   const SocketOptions options;

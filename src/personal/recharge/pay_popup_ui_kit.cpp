@@ -23,7 +23,8 @@ Ref<Button> PayPopupUiKit::AddButton(const Ref<Node>& parent, std::string name,
                                      std::string_view caption, Vec2 position, Vec2 size) {
   return Build(parent, std::move(name))
       .Centered(position, size)
-      .AsButton(caption, kButtonFontSize, ColorBtnText, ColorBtn, PayPopupLayout::kButtonRadius);
+      .AsButton(caption, kButtonFontSize, kButtonTextColor, ColorBtn,
+                PayPopupLayout::kButtonRadius);
 }
 
 std::string PayPopupUiKit::ResolveUrl(const std::string& url) {

@@ -40,7 +40,7 @@ struct PayPopupLayout {
   static constexpr int kChannelFontSize = 22;
   static constexpr float kArrowX = 240;
   static constexpr Vec2 kArrowSize{52, 40};
-  static constexpr float RowW = 540;
+  static constexpr float kRowWidth = 540;
   static constexpr float RowH = 36;
   static constexpr float AccountRowH = 56;
   static constexpr float kRowGap = 8;
@@ -85,9 +85,9 @@ struct PayPopupUiKit {
   static constexpr NamedColor ColorInputText = ColorTitle;
   static constexpr NamedColor ColorInputPlaceholder{"faint"};
   static constexpr NamedColor ColorInputBg{"card"};
-  static constexpr NamedColor ColorInputBorder{"line"};
+  static constexpr NamedColor kInputBorderColor{"line"};
   static constexpr NamedColor ColorBtn = ColorLabel;
-  static constexpr NamedColor ColorBtnText{"ink"};
+  static constexpr NamedColor kButtonTextColor{"ink"};
   static constexpr NamedColor ColorPanelBg{"raised"};
   static constexpr NamedColor ColorMask{"payMask"};
   static constexpr int kButtonFontSize = 24;

@@ -105,7 +105,7 @@ void RechargePayPopup::BuildTxInput() {
   txInput->SetLimit(kLongestReference);
   txInput->TextLabel()->SetColor(Kit::ColorInputText);
   txInput->Placeholder()->SetColor(Kit::ColorInputPlaceholder);
-  txInput->node->Get<Image>()->SetBorder(Measure::kBorder, Kit::ColorInputBorder);
+  txInput->node->Get<Image>()->SetBorder(Measure::kBorder, Kit::kInputBorderColor);
 }
 
 void RechargePayPopup::BuildGatewayPane() {
@@ -126,7 +126,7 @@ void RechargePayPopup::BuildGatewayPane() {
 RechargePayPopup::FieldRow RechargePayPopup::AddField(std::string name, bool isAccount) {
   const float height = isAccount ? Measure::AccountRowH : Measure::RowH;
   const Ref<Node> root =
-      Build(manualPane, std::move(name)).Centered({}, {Measure::RowW, height}).node;
+      Build(manualPane, std::move(name)).Centered({}, {Measure::kRowWidth, height}).node;
   return {root,
           Kit::AddText(root, "Label", {Measure::kLabelX, 0}, {Measure::LabelW, height},
                        Measure::kSmallFontSize, Kit::ColorLabel, Align::Right),
