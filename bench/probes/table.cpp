@@ -1,10 +1,12 @@
 // The real client at a nine-seat table, without a server, in a window without a display:
-// `probe-table first` paints the table mid-hand for the first time; `probe-table ring` has only the
+// `probe-table first` paints the table mid-hand for the first time, after a moment in the hall; `probe-table ring` has only the
 // own countdown ring moving; `probe-table busy` plays hands from the deal to the winner, with
 // chips, side pots and a showdown, between `Engine::Step`s that callgrind can count.
 #include <fmt/core.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "app/client.h"
 #include "core/net/message_control.h"
@@ -95,6 +97,14 @@ void PlayHand() {
   Pass(2);
 }
 
+// Frames in real time, as a player who looks at the screen for that long sees them.
+void Linger(double seconds) {
+  for (const double end = NowMilliseconds() + seconds * 1000; NowMilliseconds() < end;) {
+    Engine::Get().Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameSeconds));
+  }
+}
+
 // The painting of the table as it first meets the eye, mid-hand: its pictures are decoded and
 // copied to the renderer then.
 double PaintOfFirstFrame(const char* scene) {
@@ -106,6 +116,9 @@ double PaintOfFirstFrame(const char* scene) {
 }
 
 void MeasureFirstPaint() {
+  // A player looks at the hall for a moment before a table opens.
+  StaticFunction::ChangeScene("Main");
+  Linger(0.5);
   Report("scene_paint_ms", PaintOfFirstFrame("Game"));
   Pass(1);
   PaintOfFirstFrame("Main");

@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/input_router.h"
 #include "engine/ui/repaint.h"
@@ -23,6 +24,9 @@ constexpr int kReturnedBlockBytes = 1 << 20;
 
 // After a stall, animations go on from where they were and do not jump to their end.
 constexpr double kLongestFrame = 1.0 / 3;
+
+// How often a sleeping loop looks whether a picture to prepare has finished decoding.
+constexpr double kPreparingLook = 0.05;
 
 Engine* current = nullptr;
 
@@ -83,7 +87,8 @@ double Engine::SecondsToNextFrame() const {
   // A frame that changed something is followed by one more, for the hooks that answer a change on
   // the next frame.
   if (!events.empty() || framesDrawn != framesDrawnBefore) return 0;
-  return stage->NextWake() - Clock::Now();
+  const double wake = stage->NextWake() - Clock::Now();
+  return preparing.empty() ? wake : std::min(wake, kPreparingLook);
 }
 
 void Engine::Step(double seconds) {
@@ -112,8 +117,23 @@ void Engine::Step(double seconds) {
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);
+  PrepareDecoded();
   stage->EndFrame();
   if (abortReason) throw std::runtime_error(*abortReason);
+}
+
+void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
+  if (texture && window) preparing.emplace_back(texture, level);
+}
+
+void Engine::PrepareDecoded() {
+  std::erase_if(preparing, [this](const auto& waiting) {
+    const std::shared_ptr<Texture> texture = waiting.first.lock();
+    if (!texture) return true;
+    if (texture->IsDecodingAhead()) return false;
+    Guarded("绘制", [&] { window->Prepare(texture, waiting.second); });
+    return true;
+  });
 }
 
 void Engine::HandleEvents() {

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/base/input_event.h"
 #include "engine/render/bitmap.h"
@@ -10,6 +12,7 @@
 namespace quorvel {
 
 class InputRouter;
+class Texture;
 class Stage;
 
 // Ties the stage, the input and the window into frames. One exists at a time.
@@ -40,6 +43,10 @@ class Engine {
   Bitmap Shown();
   // Window pixels to the canvas unit; 1 without a window.
   float PixelScale() const { return window ? window->PixelScale() : 1; }
+  // Copies that level of the texture to the window once its decode ahead is done, on a frame of its
+  // own, so that the frame that first shows it has nothing left to wait for. Until then the loop
+  // looks in now and then; it draws nothing for it.
+  void PrepareAhead(const std::shared_ptr<Texture>& texture, int level);
   int64_t FramesDrawn() const { return framesDrawn; }
   // The sum of the areas repainted, in pixels, and of the time that painting and showing them took.
   int64_t PixelsPainted() const { return pixelsPainted; }
@@ -49,6 +56,7 @@ class Engine {
   // Zero for the next frame at the frame rate, infinity to wait for input or a wake.
   double SecondsToNextFrame() const;
   void HandleEvents();
+  void PrepareDecoded();
   struct Painted {
     Rect bounds;  // in pixels
     float pixels = 0;
@@ -64,6 +72,7 @@ class Engine {
   std::unique_ptr<InputRouter> router;
   std::unique_ptr<Stage> stage;
   std::deque<InputEvent> events;
+  std::vector<std::pair<std::weak_ptr<Texture>, int>> preparing;
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
   Rect focusCovered;

@@ -32,7 +32,9 @@ void TableFelt::DecodeChosenAhead() {
   if (!felt) return;
   // It fills the canvas, so that is how much it shrinks on the screen.
   const float pixels = kCanvasSize.x * Engine::Get().PixelScale();
-  felt.texture->DecodeAhead(felt.texture->LevelFor(felt.Size().x * felt.pixelsPerUnit / pixels));
+  const int level = felt.texture->LevelFor(felt.Size().x * felt.pixelsPerUnit / pixels);
+  felt.texture->DecodeAhead(level);
+  Engine::Get().PrepareAhead(felt.texture, level);
 }
 
 }  // namespace quorvel

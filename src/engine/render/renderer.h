@@ -39,6 +39,8 @@ class Renderer {
   // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.
   Bitmap Capture(const DrawList& list, const SDL_Rect& canvas);
   void ForgetTextures();
+  // Makes the copy of that level of the texture that drawing it would make.
+  void Prepare(const std::shared_ptr<Texture>& texture, int level) { CopyOf(texture, level); }
 
  private:
   struct Copy {

@@ -123,6 +123,13 @@ void Texture::DecodeAhead(int level) {
   });
 }
 
+bool Texture::IsDecodingAhead() const {
+  const std::shared_ptr<Decoding> ahead = decoding;
+  if (!ahead) return false;
+  const std::lock_guard lock(ahead->mutex);
+  return !ahead->result.has_value();
+}
+
 std::optional<Bitmap> Texture::TakeAhead(int level) const {
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, nullptr);
   if (!ahead || ahead->level != level || !bitmap.IsEmpty()) return std::nullopt;

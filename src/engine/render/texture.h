@@ -30,6 +30,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // shown. Only the latest picture is held that way: one that no window took before the next
   // started is let go, without waiting for it.
   void DecodeAhead(int level = 0);
+  // While a decode ahead is under way, so that taking it would wait.
+  bool IsDecodingAhead() const;
 
   // An empty square that is filled from the top through Paste. Its first pixels are white, which
   // lets flat shapes join its batches.

@@ -19,6 +19,7 @@
 #include "engine/base/numbers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
+#include "engine/render/texture.h"
 #include "engine/render/window_events.h"
 
 namespace quorvel {
@@ -254,6 +255,11 @@ Bitmap Window::Shown() { return state->renderer->Read(); }
 Bitmap Window::Capture(const DrawList& list) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
   return state->renderer->Capture(list, state->Canvas());
+}
+
+void Window::Prepare(const std::shared_ptr<Texture>& texture, int level) {
+  [[maybe_unused]] const DriverLeaksIgnored ignored;
+  state->renderer->Prepare(texture, level);
 }
 
 void Window::SetTextInput(std::optional<Rect> caret) {

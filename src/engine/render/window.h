@@ -11,6 +11,7 @@
 namespace quorvel {
 
 class DrawList;
+class Texture;
 
 // Where frames are drawn and input comes from. The canvas keeps its shape, centred between bars.
 class Window {
@@ -42,6 +43,8 @@ class Window {
   Bitmap Shown();
   // Draws the whole list on its own and reads it back, leaving what the window shows alone.
   Bitmap Capture(const DrawList& list);
+  // Copies that level of the texture to the graphics driver now, as its first drawing would.
+  void Prepare(const std::shared_ptr<Texture>& texture, int level);
   // Where on the canvas the input method shows its candidates; none ends text input.
   void SetTextInput(std::optional<Rect> caret);
 
