@@ -1,7 +1,8 @@
 // The real client at a nine-seat table, without a server, in a window without a display:
-// `probe-table first` paints the table mid-hand for the first time, after a moment in the hall; `probe-table ring` has only the
-// own countdown ring moving; `probe-table busy` plays hands from the deal to the winner, with
-// chips, side pots and a showdown, between `Engine::Step`s that callgrind can count.
+// `probe-table first` paints the table mid-hand for the first time, after a moment in the
+// hall; `probe-table ring` has only the own countdown ring moving; `probe-table busy` plays hands
+// from the deal to the winner, with chips, side pots and a showdown, between `Engine::Step`s that
+// callgrind can count.
 #include <fmt/core.h>
 
 #include <chrono>

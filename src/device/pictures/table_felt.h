@@ -13,8 +13,8 @@ struct TableFelt {
   // The stored choice, or the first felt when it names none.
   static int Chosen();
   static void Choose(int choice);
-  // Starts decoding the chosen felt on a thread of its own, unless it is already decoded, and has it
-  // copied to the window once it is.
+  // Starts decoding the chosen felt on a thread of its own, unless it is already decoded, and has
+  // it copied to the window once it is.
   static void DecodeChosenAhead();
 };
 
