@@ -127,13 +127,15 @@ void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
 }
 
 void Engine::PrepareDecoded() {
-  std::erase_if(preparing, [this](const auto& waiting) {
-    const std::shared_ptr<Texture> texture = waiting.first.lock();
-    if (!texture) return true;
-    if (texture->IsDecodingAhead()) return false;
-    Guarded("绘制", [&] { window->Prepare(texture, waiting.second); });
-    return true;
-  });
+  // One a frame, which keeps each frame short.
+  for (auto waiting = preparing.begin(); waiting != preparing.end(); ++waiting) {
+    const std::shared_ptr<Texture> texture = waiting->first.lock();
+    if (texture && texture->IsDecodingAhead()) continue;
+    const int level = waiting->second;
+    preparing.erase(waiting);
+    if (texture) Guarded("绘制", [&] { window->Prepare(texture, level); });
+    return;
+  }
 }
 
 void Engine::HandleEvents() {

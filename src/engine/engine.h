@@ -43,8 +43,8 @@ class Engine {
   Bitmap Shown();
   // Window pixels to the canvas unit; 1 without a window.
   float PixelScale() const { return window ? window->PixelScale() : 1; }
-  // Copies that level of the texture to the window once its decode ahead is done, on a frame of its
-  // own, so that the frame that first shows it has nothing left to wait for. Until then the loop
+  // Copies that level of the texture to the window once its decode ahead is done, one texture a
+  // frame, so that the frame that first shows it has nothing left to wait for. Until then the loop
   // looks in now and then; it draws nothing for it.
   void PrepareAhead(const std::shared_ptr<Texture>& texture, int level);
   int64_t FramesDrawn() const { return framesDrawn; }

@@ -69,7 +69,7 @@ void HallManager::FindGameScreens() {
 }
 
 void HallManager::OnStart() {
-  TableFelt::DecodeChosenAhead();
+  TableFelt::PrepareTableAhead();
   ShowTab(kGamesTab);
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
   if (std::ssize(bottomToggleGroup->Toggles()) < kTabCount) {

@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* kChoiceKey = "bg";
 
+constexpr const char* kFirstFramePictures[] = {
+    "img/gametype_0", "table/seat_empty", "icons/menu", "icons/history", "icons/shop",
+    "icons/share",    "icons/dice",       "icons/back", "icons/replay",
+};
+
 }  // namespace
 
 Sprite TableFelt::Picture(int choice) {
@@ -35,6 +40,18 @@ void TableFelt::DecodeChosenAhead() {
   const int level = felt.texture->LevelFor(felt.Size().x * felt.pixelsPerUnit / pixels);
   felt.texture->DecodeAhead(level);
   Engine::Get().PrepareAhead(felt.texture, level);
+}
+
+void TableFelt::PrepareTableAhead() {
+  DecodeChosenAhead();
+  Engine& engine = Engine::Get();
+  for (const char* path : kFirstFramePictures) {
+    // Each is shown at its own size.
+    if (const Sprite sprite = TryLoadSprite(path)) {
+      engine.PrepareAhead(sprite.texture,
+                          sprite.texture->LevelFor(sprite.pixelsPerUnit / engine.PixelScale()));
+    }
+  }
 }
 
 }  // namespace quorvel

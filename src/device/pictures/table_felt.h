@@ -16,6 +16,10 @@ struct TableFelt {
   // Starts decoding the chosen felt on a thread of its own, unless it is already decoded, and has
   // it copied to the window once it is.
   static void DecodeChosenAhead();
+  // The chosen felt as DecodeChosenAhead does, and the other pictures that every table shows from
+  // its first frame on, at the size it shows them: the print of the first game type on the felt,
+  // the empty seats and the buttons of the top bar. Their copies are made while the hall is idle.
+  static void PrepareTableAhead();
 };
 
 }  // namespace quorvel
