@@ -493,7 +493,7 @@ void Painter::DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& regi
   const Pixel tint = Tint(color);
   const Vec2 size = region.Size();
   if (tint.a == 0 || !Begin(toPixels.Apply(Rect{{}, size}), atlas, 0)) return;
-  const auto side = static_cast<float>(atlas->Pixels().width);
+  const auto side = static_cast<float>(atlas->Size().width);
   for (const Vec2 corner : {Vec2{}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
     list.AddPoint({toPixels.Apply(corner), tint, (region.min + corner) / side});
   }

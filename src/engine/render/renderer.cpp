@@ -167,12 +167,13 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
   Copy& copy = place->second;
   if (isNew) {
     copy.source = texture;
-    copy.texture = texture->IsAtlas() ? Upload(texture->Pixels()) : Upload(texture->Level(level));
+    copy.texture = Upload(texture->IsAtlas() ? texture->RowsOf({0, texture->Size().height})
+                                             : texture->Level(level));
   } else if (copy.texture && copy.revision != texture->Revision()) {
-    const Bitmap& pixels = texture->Pixels();
-    const auto [from, to] = texture->ChangedSince(copy.revision);
-    const SDL_Rect rows{0, from, pixels.width, to - from};
-    SDL_UpdateTexture(copy.texture, &rows, &pixels.At(0, from), Pitch(pixels));
+    const Texture::Rows changed = texture->ChangedSince(copy.revision);
+    const Bitmap pixels = texture->RowsOf(changed);
+    const SDL_Rect rows{0, changed.from, pixels.width, pixels.height};
+    SDL_UpdateTexture(copy.texture, &rows, pixels.pixels.data(), Pitch(pixels));
   }
   copy.revision = texture->Revision();
   return copy.texture;

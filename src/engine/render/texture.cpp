@@ -98,7 +98,7 @@ Texture::Texture(std::filesystem::path file, PictureSize size, std::string name)
     : id(++lastId), size(size), file(std::move(file)), name(std::move(name)) {}
 
 const Bitmap& Texture::Pixels() const {
-  if (bitmap.IsEmpty()) bitmap = Decode();
+  if (bitmap.IsEmpty()) bitmap = isAtlas ? RowsOf({0, size.height}) : Decode();
   return bitmap;
 }
 
@@ -147,8 +147,10 @@ Bitmap Texture::Decode() const {
 }
 
 std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
-  auto atlas = std::make_shared<Texture>(Bitmap(side, side, {255, 255, 255, 0}), "atlas");
+  auto atlas = std::make_shared<Texture>(Bitmap(), "atlas");
+  atlas->size = {side, side};
   atlas->isAtlas = true;
+  atlas->alphas.assign(static_cast<size_t>(side) * side, 0);
   atlas->Paste(Bitmap(kWhiteCorner, kWhiteCorner, {255, 255, 255, 255}), 0, 0);
   return atlas;
 }
@@ -170,14 +172,46 @@ int Texture::LevelFor(float shrink) const {
 }
 
 void Texture::Paste(const Bitmap& piece, int x, int y) {
-  for (int row = 0; row < piece.height; ++row) {
-    std::copy_n(&piece.At(0, row), piece.width, &bitmap.At(x, y + row));
-  }
   pastes.push_back({y, y + piece.height});
+  if (!isAtlas) {
+    for (int row = 0; row < piece.height; ++row) {
+      std::copy_n(&piece.At(0, row), piece.width, &bitmap.At(x, y + row));
+    }
+    return;
+  }
+  bitmap = {};
+  const bool isWhite = std::ranges::all_of(piece.pixels, [](const Pixel& pixel) {
+    return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
+  });
+  if (!isWhite) {
+    colored.push_back({x, y, piece});
+    return;
+  }
+  for (int row = 0; row < piece.height; ++row) {
+    uint8_t* alpha = &alphas[static_cast<size_t>(y + row) * size.width + x];
+    for (int column = 0; column < piece.width; ++column) alpha[column] = piece.At(column, row).a;
+  }
+}
+
+Bitmap Texture::RowsOf(Rows rows) const {
+  if (!isAtlas) return Pixels().Cropped(0, rows.from, size.width, rows.to - rows.from);
+  Bitmap result(size.width, rows.to - rows.from, {255, 255, 255, 0});
+  for (size_t index = 0; index < result.pixels.size(); ++index) {
+    result.pixels[index].a = alphas[static_cast<size_t>(rows.from) * size.width + index];
+  }
+  for (const Piece& piece : colored) {
+    const int from = std::max(piece.y, rows.from);
+    const int to = std::min(piece.y + piece.bitmap.height, rows.to);
+    for (int y = from; y < to; ++y) {
+      std::copy_n(&piece.bitmap.At(0, y - piece.y), piece.bitmap.width,
+                  &result.At(piece.x, y - rows.from));
+    }
+  }
+  return result;
 }
 
 Texture::Rows Texture::ChangedSince(size_t revision) const {
-  Rows changed{bitmap.height, 0};
+  Rows changed{size.height, 0};
   for (size_t index = revision; index < pastes.size(); ++index) {
     changed = {std::min(changed.from, pastes[index].from), std::max(changed.to, pastes[index].to)};
   }

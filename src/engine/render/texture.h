@@ -34,7 +34,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool IsDecodingAhead() const;
 
   // An empty square that is filled from the top through Paste. Its first pixels are white, which
-  // lets flat shapes join its batches.
+  // lets flat shapes join its batches. Most of what it holds is white ink, which it keeps as alpha
+  // alone.
   static std::shared_ptr<Texture> MakeAtlas(int side);
   static constexpr int kWhiteCorner = 2;
 
@@ -42,6 +43,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t Id() const { return id; }
   const std::string& Name() const { return name; }
   PictureSize Size() const { return size; }
+  // An atlas makes and keeps the whole picture; a window takes its rows instead.
   const Bitmap& Pixels() const;
   bool IsAtlas() const { return isAtlas; }
 
@@ -59,6 +61,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     int to;
   };
   Rows ChangedSince(size_t revision) const;
+  // The rows of the picture from `from` to `to`, whole.
+  Bitmap RowsOf(Rows rows) const;
 
  private:
   Bitmap Decode() const;
@@ -75,6 +79,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name;
   bool isAtlas = false;
   std::vector<Rows> pastes;
+  // An atlas's ink: the alpha of white pixels, and pieces in other colours whole.
+  std::vector<uint8_t> alphas;
+  struct Piece {
+    int x;
+    int y;
+    Bitmap bitmap;
+  };
+  std::vector<Piece> colored;
 };
 
 }  // namespace quorvel
