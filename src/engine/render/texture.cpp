@@ -179,6 +179,7 @@ void Texture::Paste(const Bitmap& piece, int x, int y) {
     }
     return;
   }
+  // The atlas's pieces never overlap, so each pixel is either ink or a coloured piece's.
   bitmap = {};
   const bool isWhite = std::ranges::all_of(piece.pixels, [](const Pixel& pixel) {
     return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
