@@ -41,18 +41,25 @@ Figures MedianOfFive(const std::string& name, const std::string& arguments = "")
   return medians;
 }
 
-// What an onlooker hears during ten hands of nine bots.
-void RecordHands(const std::filesystem::path& file) {
+// A running nine-seat table of the owner's, with a bot of 8,000 in every seat.
+const practice::Room& OpenNineBotTable(practice::World& world, const char* owner) {
   using namespace practice;
-  World world;
-  LocalClient onlooker(world, "demo");
   const Room& room = world.rooms.Open({.name = "周五夜局",
-                                       .owner = world.users.FindByAccount("demo"),
+                                       .owner = world.users.FindByAccount(owner),
                                        .rules = {.smallBlind = 5, .seats = 9},
                                        .state = RoomState::kRunning});
   std::map<int, Chips> bots;
   for (int seat = 0; seat < 9; ++seat) bots[seat] = 8000;
   world.Get<Tables>().Of(room.id).SetBots(bots);
+  return room;
+}
+
+// What an onlooker hears during ten hands of nine bots.
+void RecordHands(const std::filesystem::path& file) {
+  using namespace practice;
+  World world;
+  LocalClient onlooker(world, "demo");
+  const Room& room = OpenNineBotTable(world, "demo");
   onlooker.Call("g/VMDesktopPlayerEnterRequest", {room.id});
   onlooker.inbox.clear();
   onlooker.Call("g/vmSendtoal");
@@ -84,13 +91,7 @@ void RecordScenes(const std::filesystem::path& file) {
   player.Call("a/QDGetGameInfo", {1, 10});
   keep("main");
 
-  const Room& room = world.rooms.Open({.name = "周五夜局",
-                                       .owner = world.users.FindByAccount("demo2"),
-                                       .rules = {.smallBlind = 5, .seats = 9},
-                                       .state = RoomState::kRunning});
-  std::map<int, Chips> bots;
-  for (int seat = 0; seat < 9; ++seat) bots[seat] = 8000;
-  world.Get<Tables>().Of(room.id).SetBots(bots);
+  const Room& room = OpenNineBotTable(world, "demo2");
   onlooker.Call("g/VMDesktopPlayerEnterRequest", {room.id});
   onlooker.Call("g/vmSendtoal");
   // In mid-hand: the cards are dealt and four players have bet.
