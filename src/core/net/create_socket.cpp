@@ -187,7 +187,7 @@ bool CreateSocket::_send(const Frame& frame, milliseconds startPatience) {
     LogDebug("发送消息了，长度{}", bytes.size());
     requestsStalled = !stream->Write(bytes, startPatience, options.writePatience);
     if (requestsStalled) {
-      LogWarning("服务器没有接收，发送超时 ERROR!!!!!!!!!!!!!!!!");
+      LogWarning("服务器没有接收，请求等待超时，未发出");
       return false;
     }
     LogDebug("发送成功了{}", bytes.size());
