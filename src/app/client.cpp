@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "clubs/club_manager.h"
+#include "clubs/main/club_panel.h"
 #include "clubs/message_manager_club.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/login_session.h"
@@ -14,9 +15,24 @@
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "engine/template/template.h"
+#include "hall/create/create_game_popup.h"
 #include "hall/message_manager_main.h"
 #include "login/message_manager_login.h"
+#include "personal/profile/name_top_panel.h"
+#include "records/messages/pai_msg_top_panel.h"
+#include "table/game_ui_manager.h"
 #include "table/routes/message_manager_game.h"
+#include "table/shell/feature_panels.h"
+#include "table_features/admin/manager_set_popup.h"
+#include "table_features/admin/match_info_popup.h"
+#include "table_features/admin/player_info_popup.h"
+#include "table_features/guess/guess_hand_popup.h"
+#include "table_features/guess/guess_record_panel.h"
+#include "table_features/insurance/insurance_rule_popup.h"
+#include "table_features/preferences/room_set_popup.h"
+#include "table_features/review/game_review_panel.h"
+#include "table_features/review/hand_pai_pu_entry_ui.h"
+#include "table_features/share/game_share_popup.h"
 
 namespace quorvel {
 namespace {
@@ -64,6 +80,34 @@ void ConnectNetwork(const Ref<Node>& run) {
   });
 }
 
+Ref<GameUIManager> Table() { return GameUIManager::GetSingleton(); }
+
+// Where a folder reaches a screen in a folder above it.
+void ConnectScreens() {
+  PlaneManager::closeClubScreen = ClubManager::CloseClubScreen;
+  CreateGamePopup::openClubId = ClubManager::CurrentClubId;
+  CreateGamePopup::onClubTableCreated = [] { ClubManager::clubManager->clubPanel->ExpectReturn(); };
+  MessageManagerMain::onRenamePrice = [](std::string_view price) {
+    HallManager::singleton->nameTopPanel->SetData(price, std::to_string(StaticData::diamond));
+  };
+  MessageManagerMain::onExtensionPrices = [](std::string_view prices) {
+    if (Table()) Table()->managerSetPopup->SetData(prices);
+  };
+  PaiMsgTopPanel::ofTable = [] { return Table()->paiMsgTopPanel; };
+
+  FeaturePanels::showPlayer = [](std::string_view userId) {
+    Table()->playerInfoPopup->ShowView(userId);
+  };
+  FeaturePanels::showMatchInfo = [] { Table()->matchInfoPopup->ShowView(); };
+  FeaturePanels::showRoomSettings = [] { Table()->roomSetPopup->ShowView(); };
+  FeaturePanels::showInsuranceRules = [] { Table()->insuranceRulePopup->ShowView(); };
+  FeaturePanels::share = [] { Table()->gameSharePopup->ShowView(); };
+  FeaturePanels::review = [] { Table()->gameReviewPanel->Open(); };
+  FeaturePanels::guess = [] { Table()->guessHandPopup->Open(); };
+  FeaturePanels::guessRecord = [] { Table()->guessRecordPanel->Open(); };
+  FeaturePanels::hideReviewOffer = HandPaiPuEntryUi::Hide;
+}
+
 }  // namespace
 
 void StartClient() {
@@ -75,7 +119,7 @@ void StartClient() {
   const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
   ConnectDevice(run);
   ConnectNetwork(run);
-  PlaneManager::closeClubScreen = ClubManager::CloseClubScreen;
+  ConnectScreens();
   Stage::Get().LoadScene("First");
 }
 

@@ -25,7 +25,6 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/popups/popup_common.h"
-#include "hall/games/screen_match.h"
 
 namespace quorvel {
 
@@ -54,7 +53,6 @@ void ClubManager::OnCreate() {
   containerTop = Child("ContainerTop");
   containerPopup = Child("ContainerPopup");
   planeManager = node->Get<PlaneManager>();
-  screenMatch = containerPopup->Child<ScreenMatch>("ScreenMatch");
   commonPopup = containerPopup->Child<PopupCommon>("CommonPopup");
   FindScreens();
   FindFormScreens();

@@ -24,7 +24,6 @@ class HotClubTopPanel;
 class MyClubPanel;
 class PlaneManager;
 class PopupCommon;
-class ScreenMatch;
 class ScreenMemberPopup;
 class SendMeberDiamondTopPanel;
 class SetClubManagerTopPanel;
@@ -62,8 +61,6 @@ class ClubManager : public Component {
   Ref<Node> containerPopup;
   Ref<PlaneManager> planeManager;
   Ref<PopupCommon> commonPopup;
-
-  Ref<ScreenMatch> screenMatch;  // the game list's filter
 
   // The club tab. These three are shown and hidden directly, not by the navigator.
   Ref<ClubListPanel> clubListPanel;

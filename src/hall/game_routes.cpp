@@ -1,6 +1,4 @@
 // The replies for the game list, the entertainment rooms and the create form.
-#include "clubs/club_manager.h"
-#include "clubs/main/club_panel.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/scenes/waitting.h"
@@ -19,7 +17,7 @@ void OnCreateGame(const Reply& reply) {
   if (!MessageManagerMain::Accept(reply)) return;
   if (const Ref<HallManager> hall = HallManager::singleton) {
     hall->createGamePopup->HideView();
-    if (hall->createGamePopup->IsForClub()) ClubManager::clubManager->clubPanel->ExpectReturn();
+    if (hall->createGamePopup->IsForClub()) CreateGamePopup::onClubTableCreated();
   }
   EnterRoom(reply);
 }

@@ -1,6 +1,5 @@
 #include "hall/hall_manager.h"
 
-#include "clubs/club_manager.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/popups/popup_common.h"
@@ -13,8 +12,7 @@
 #include "hall/create/create_game_popup.h"
 #include "hall/games/hall_bottom_panel.h"
 #include "hall/games/kuaisupaiju_panel.h"
-#include "personal/centre/personal_center_bottom_panel.h"
-#include "records/notices/notice_list_bottom_panel.h"
+#include "hall/games/screen_match.h"
 #include "uikit/style/legacy_shell_copy.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -66,6 +64,7 @@ void HallManager::FindGameScreens() {
   hallBottomPanel = containerBottom->Child<HallBottomPanel>("HallBottomPanel");
   kuaisupaijuPanel = containerBottom->Child<KuaisupaijuPanel>("kuaisupaijuPanel");
   createGamePopup = containerPopup->Child<CreateGamePopup>("CreateGamePopup");
+  screenMatch = containerPopup->Child<ScreenMatch>("ScreenMatch");
 }
 
 void HallManager::OnStart() {
@@ -84,7 +83,7 @@ void HallManager::OnStart() {
 
 void HallManager::ShowTab(int tab) {
   // Left open under another tab, a club would go on taking the swipes and the back key.
-  ClubManager::CloseClubScreen();
+  if (PlaneManager::closeClubScreen) PlaneManager::closeClubScreen();
   switch (tab) {
     case kGamesTab:
       return planeManager->ShowBottomPlane(hallBottomPanel);
@@ -92,10 +91,13 @@ void HallManager::ShowTab(int tab) {
       return ShowClubsTab();
     case kQuickGameTab:
       return planeManager->ShowBottomPlane(kuaisupaijuPanel);
+    // These two screens' folders lie above this one, so they are taken as planes, by name.
     case kMessagesTab:
-      return planeManager->ShowBottomPlane(noticeListBottomPanel);
+      return planeManager->ShowBottomPlane(
+          containerBottom->Child<BasePlane>("NoticeListBottomPanel"));
     case kPersonalTab:
-      return planeManager->ShowBottomPlane(personalCenterBottomPanel);
+      return planeManager->ShowBottomPlane(
+          containerBottom->Child<BasePlane>("PeronalCenterBottomPanel"));
   }
 }
 

@@ -25,6 +25,7 @@ class PaiMsgTopPanel;
 class PersonalCenterBottomPanel;
 class PersonalInfoTopPanel;
 class PlaneManager;
+class ScreenMatch;
 class RechargePayPopup;
 class ScoreBottomPanel;
 class ScoreDetailTopPanel;
@@ -40,13 +41,18 @@ class TheGamePaiRecordTopPanel;
 class TheGamePaiTopPanel;
 class ToggleGroup;
 
+// What the sheet of built-in pictures picks for: the user's avatar, or the icon of a club form.
+struct HeadPicker {
+  enum Mode { Player, ClubCreate, ClubEdit };
+};
+
 // The root of the scene "Main": holds the hall's screens and its navigator, and works the tabs.
 class HallManager : public Component {
  public:
   // Empty in the other scenes.
   static Ref<HallManager> GetSingleton() { return singleton; }
 
-  // Slides up the built-in pictures; `mode` is one of SelectPhotoPopup's.
+  // Slides up the built-in pictures; `mode` is a HeadPicker::Mode.
   void OpenSystemHeadPicker(int mode);
 
   static inline Ref<HallManager> singleton;
@@ -55,6 +61,7 @@ class HallManager : public Component {
   Ref<HallBottomPanel> hallBottomPanel;
   Ref<KuaisupaijuPanel> kuaisupaijuPanel;
   Ref<CreateGamePopup> createGamePopup;
+  Ref<ScreenMatch> screenMatch;  // the game list's filter
 
   // Records, messages and friends.
   Ref<NoticeListBottomPanel> noticeListBottomPanel;

@@ -7,9 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "hall/create/create_game_popup.h"
-#include "personal/profile/name_top_panel.h"
-#include "table/game_ui_manager.h"
-#include "table_features/admin/manager_set_popup.h"
 
 namespace quorvel {
 namespace {
@@ -32,11 +29,11 @@ void OnGetUpdatePar(const Reply& reply) {
   if (type == "1") {
     HallManager::singleton->createGamePopup->CostDiamondCountFinished(par);
   } else if (type == "3") {
-    HallManager::singleton->nameTopPanel->SetData(par, std::to_string(StaticData::diamond));
+    MessageManagerMain::onRenamePrice(par);
   } else if (type == "4") {
     TakeBlindLevels(reply);
-  } else if (type == "5" && GameUIManager::GetSingleton()) {
-    GameUIManager::GetSingleton()->managerSetPopup->SetData(par);
+  } else if (type == "5") {
+    MessageManagerMain::onExtensionPrices(par);
   }
 }
 

@@ -16,6 +16,11 @@ class MessageManagerMain {
   // True for a success. Anything else shows its message in the common dialog.
   static bool Accept(const Reply& reply);
 
+  // The screens that take the rest of "g/QDGetUpdatePar" lie in folders above this one, so app/
+  // connects them: the price of a new name (type 3) and of more time at a table (type 5).
+  static inline std::function<void(std::string_view par)> onRenamePrice;
+  static inline std::function<void(std::string_view par)> onExtensionPrices;
+
  private:
   // The route tables, each defined beside its screens.
   static void ListenToGames();

@@ -17,7 +17,6 @@
 #include "records/notices/notice_list_content_top_panel.h"
 #include "records/review/the_game_pai_record_top_panel.h"
 #include "records/statistics/my_data_top_panel.h"
-#include "table/game_ui_manager.h"
 
 namespace quorvel {
 namespace {
@@ -115,7 +114,7 @@ void OnGetMessage(const Reply& reply) {
 }
 
 Ref<PaiMsgTopPanel> BuyInListOfScene() {
-  if (Stage::Get().SceneName() == "Game") return GameUIManager::GetSingleton()->paiMsgTopPanel;
+  if (Stage::Get().SceneName() == "Game") return PaiMsgTopPanel::ofTable();
   return InHall(&Hall::paiMsgTopPanel);
 }
 

@@ -7,7 +7,7 @@
 #include "core/shell/static_data.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
-#include "personal/profile/select_photo_popup.h"
+#include "hall/hall_manager.h"
 
 namespace quorvel {
 namespace {
@@ -19,7 +19,7 @@ const std::vector<std::string> DefaultClubTags = {"休闲局", "打得开", "不
 QUORVEL_COMPONENT(ClubCreateTopPanel);
 
 ClubCreateTopPanel::ClubCreateTopPanel()
-    : ClubForm(AddClubTipTopPanel::createTag, SelectPhotoPopup::ClubCreate) {}
+    : ClubForm(AddClubTipTopPanel::createTag, HeadPicker::ClubCreate) {}
 
 void ClubCreateTopPanel::OnCreate() {
   coinTip = node->FindDeep("Coin")->Child<Label>("Text");

@@ -7,7 +7,7 @@
 #include "device/pictures/built_in_heads.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
-#include "personal/profile/select_photo_popup.h"
+#include "hall/hall_manager.h"
 #include "uikit/style/shown_text.h"
 
 namespace quorvel {
@@ -15,7 +15,7 @@ namespace quorvel {
 QUORVEL_COMPONENT(ClubEditTopPanel);
 
 ClubEditTopPanel::ClubEditTopPanel()
-    : ClubForm(AddClubTipTopPanel::editTag, SelectPhotoPopup::ClubEdit) {}
+    : ClubForm(AddClubTipTopPanel::editTag, HeadPicker::ClubEdit) {}
 
 void ClubEditTopPanel::OnCreate() {
   jianJieInput = node->FindDeep("jianJie")->Get<InputField>();

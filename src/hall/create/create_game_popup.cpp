@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clubs/club_manager.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
@@ -136,7 +135,7 @@ std::pair<int, int> CreateGamePopup::BuyInRange() const {
 RoomRules CreateGamePopup::ChosenRules() const {
   const int level = mangSlider->WholeValue();
   RoomRules rules{.gameType = SelectedGameType(),
-                  .clubId = createType == kClubTable ? ClubManager::CurrentClubId() : "",
+                  .clubId = createType == kClubTable ? openClubId() : "",
                   .roomName = CutText(Trim(roomName->Text()), RoomRules::kLongestName),
                   .smallBlind = levels.SmallBlind(level),
                   .roomMinutes = RoomMinutes(),

@@ -21,6 +21,11 @@ class CreateGamePopup : public BasePopup {
   void ShowView(int ctype, PokerGame game = PokerGame::Holdem);
   bool IsForClub() const { return createType == kClubTable; }
 
+  // The club screens lie in a folder above this one, so app/ connects these: the club whose
+  // screen is open, and what that screen does once a table has been created for it.
+  static inline std::function<std::string()> openClubId;
+  static inline std::function<void()> onClubTableCreated;
+
   // Takes the price of half an hour at each level, joined by "|".
   void CostDiamondCountFinished(std::string_view cost);
   // Takes the server's blind and ante lists from StaticData.

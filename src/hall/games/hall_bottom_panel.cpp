@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "clubs/club_manager.h"
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
 #include "core/shell/popups/popup_common.h"
 #include "hall/games/screen_match.h"
+#include "hall/hall_manager.h"
 #include "uikit/list/chat_scroller.h"
 
 namespace quorvel {
@@ -24,7 +24,7 @@ QUORVEL_COMPONENT(HallBottomPanel);
 void HallBottomPanel::OnCreate() {
   chatScroller = Child<ChatScroller>("ChatScroller");
   pager.Bind(this, chatScroller->View(), [this](int page) { return GetGameInfo(page); });
-  OnTap("Top/Button", [] { ClubManager::clubManager->screenMatch->ShowView(); });
+  OnTap("Top/Button", [] { HallManager::singleton->screenMatch->ShowView(); });
 }
 
 void HallBottomPanel::OnAddStart() {

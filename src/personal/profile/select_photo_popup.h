@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/shell/planes/base_plane.h"
+#include "hall/hall_manager.h"
 
 namespace quorvel {
 
 // The sheet of built-in pictures: avatars for the user, or icons for one of the club forms.
 class SelectPhotoPopup : public BasePlane {
  public:
-  enum Mode { Player, ClubCreate, ClubEdit };
+  using Mode = HeadPicker::Mode;
+  using enum HeadPicker::Mode;
 
   void SetMode(int newMode);
 

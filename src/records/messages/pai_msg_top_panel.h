@@ -13,6 +13,9 @@ class PaiMsgTopPanel : public TabbedMessagesPlane {
   void SetData2(const Reply& reply);
   void IsAgreeFinished();
 
+  // The table's own list. The table lies in a folder above this one, so app/ connects it.
+  static inline std::function<Ref<PaiMsgTopPanel>()> ofTable;
+
  private:
   bool AskForPage(int page) override;
 };

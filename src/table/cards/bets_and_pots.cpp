@@ -11,7 +11,7 @@
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/seats/play_info.h"
-#include "table_features/review/hand_pai_pu_entry_ui.h"
+#include "table/shell/feature_panels.h"
 #include "uikit/style/ui_text_compat.h"
 
 namespace quorvel {
@@ -45,7 +45,7 @@ void GameUIManager::FindPots() {
 }
 
 void GameUIManager::GameStart(const Reply& push) {
-  HandPaiPuEntryUi::Hide(node);
+  FeaturePanels::hideReviewOffer(node);
   GameManager::GetSingleton()->isGetGonggongPai = false;
   Paicontrol::GetInstance()->MfaPai(push);
 }

@@ -19,7 +19,7 @@
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/seats/icon_circle.h"
-#include "table_features/admin/player_info_popup.h"
+#include "table/shell/feature_panels.h"
 #include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 #include "uikit/widgets/circle_image.h"
@@ -118,9 +118,7 @@ void PlayInfo::sitCallback() {
   NetMngr::Send("g/VMDesktopPlayerSitdownRequest", {Number(), amount});
 }
 
-void PlayInfo::OpenStatistics() {
-  GameUIManager::GetSingleton()->playerInfoPopup->ShowView(userID);
-}
+void PlayInfo::OpenStatistics() { FeaturePanels::showPlayer(userID); }
 
 void PlayInfo::setPlayinfo(const Reply& player) {
   ChangePlayer(player.TextOr("id"));

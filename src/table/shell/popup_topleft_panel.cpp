@@ -3,9 +3,7 @@
 #include "core/net/net_mngr.h"
 #include "table/buy_in/myjifeipai.h"
 #include "table/game_ui_manager.h"
-#include "table_features/admin/match_info_popup.h"
-#include "table_features/insurance/insurance_rule_popup.h"
-#include "table_features/preferences/room_set_popup.h"
+#include "table/shell/feature_panels.h"
 
 namespace quorvel {
 namespace {
@@ -23,9 +21,9 @@ void PopupTopleftPanel::OnCreate() {
   AddEntry("bg/tuichu", [] { NetMngr::Send("g/VMDesktopPlayerLeaveRequest"); });
   AddEntry("bg/liuzhuo", [] { NetMngr::Send("g/startUpKeeySeat"); });
   AddEntry("bg/tuoguan", [] { NetMngr::Send("g/tuoGuan", {true}); });
-  AddEntry("bg/paiju", [] { Screen()->matchInfoPopup->ShowView(); });
-  AddEntry("bg/setting", [] { Screen()->roomSetPopup->ShowView(); });
-  AddEntry("bg/rule", [] { Screen()->insuranceRulePopup->ShowView(); });
+  AddEntry("bg/paiju", [] { FeaturePanels::showMatchInfo(); });
+  AddEntry("bg/setting", [] { FeaturePanels::showRoomSettings(); });
+  AddEntry("bg/rule", [] { FeaturePanels::showInsuranceRules(); });
   AddEntry("bg/buchong", [] { Screen()->_mjifenpai->Open(myjifeipai::kTopUp); });
 }
 
