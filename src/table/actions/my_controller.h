@@ -42,7 +42,6 @@ class MyController : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override { CloseFoldQuestion(); }
-  void RestyleTableActionButtons();
 
   void WireMoves();
   void BeginOwnTurn(const Reply& push);
