@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/reply.h"
 #include "engine/scene/component.h"
+#include "table/model/chips.h"
 
 namespace quorvel {
 
@@ -60,7 +62,7 @@ class GameUIManager : public Component {
   // Empty for an observer.
   Ref<PlayInfo> OwnSeat() const;
   void setPlayinfo(int number, const Reply& player);
-  void setAlreadySeatPlayinfo(int number, std::string_view bet);
+  void setAlreadySeatPlayinfo(int number, Chips bet);
   void setAlreadySeatPlayinfoPai(int number);
   void SomeOneAddTime(const Reply& push);
   void ResetAllPlayerInfo();
@@ -84,7 +86,8 @@ class GameUIManager : public Component {
   void SetDichi(const Reply& push);
   // Shows the antes as the pot's pile.
   void set627Dici(const Reply& push);
-  void ShowPot(std::string text);
+  // The server writes the label whole: "底池:" and the amount.
+  void ShowPot(const std::string& label);
   // Shows the pile with the amount of the pot.
   void setZhuamaDichi();
   void showBianchi(const Reply& push);
@@ -123,7 +126,7 @@ class GameUIManager : public Component {
   bool isTuoGuan = false;                 // the back panel ends trustee mode, not a kept seat
 
   Ref<Label> Dici;                       // the pot's label
-  std::string potText;                   // what it shows: "底池:" and the amount
+  std::optional<Chips> pot;              // the amount on its label, none before the first
   Ref<Node> dichizhuma;                  // the pot's pile of chips
   Ref<Node> dichizhuma_ani_destination;  // where collected bets fly
 

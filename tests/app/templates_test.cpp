@@ -86,23 +86,12 @@ std::vector<std::string> Describe(const Ref<Node>& root) {
   return lines;
 }
 
-// The action bar restyles its buttons right after the repair pass has stripped their outlines and
-// given its keypads' buttons a dialog's colours; their templates hold the action bar's look.
-bool IsRestyledAfterwards(std::string_view path) {
-  return ContainsAny(
-      path, {"myturn/qipai", "myturn/kanpai", "myturn/genzhu", "myturn/jiazhu", "myturn/quanxia",
-             "nomyturn/pass", "nomyturn/autopass", "nomyturn/genzhu", "nomyturn/quanxia",
-             "mycontrol/startgame", "Inputjiazhu/Sure", "Inputjiazhu/Cancel", "Inputjiazhu/close",
-             "Add/Sure"});
-}
-
 // The lines of `after` that `before` lacks, each beside the line of its node before.
 std::string Changes(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   std::string changes;
   for (const std::string& line : after) {
     if (std::ranges::find(before, line) != before.end()) continue;
     const std::string path = line.substr(0, line.find(": "));
-    if (IsRestyledAfterwards(path)) continue;
     const auto old = std::ranges::find_if(
         before, [&](const std::string& each) { return each.starts_with(path + ": "); });
     changes += "\n  was " + (old == before.end() ? std::string("absent") : *old);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_channel.h"
 #include "engine/scene/component.h"
+#include "table/model/chips.h"
 
 namespace quorvel {
 
@@ -42,7 +43,6 @@ class MyController : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override { CloseFoldQuestion(); }
-  void RestyleTableActionButtons();
 
   void WireMoves();
   void BeginOwnTurn(const Reply& push);
@@ -59,10 +59,12 @@ class MyController : public Component {
   void ShowSliderAmount();
   void ConfirmSlider();
   void OpenKeypad();
-  void ShowTypedAmount(std::string amount);
+  void ShowTypedAmount(Chips amount);
   void CloseKeypad();
   void ConfirmKeypad();
-  void Raise(const std::string& amount);
+  void Raise(Chips amount);
+  // What a preset shows is what it bets.
+  void RaiseAsShown(const std::string& amount);
 
   void WirePreActions();
   void TapPreAction(int code);
@@ -87,7 +89,7 @@ class MyController : public Component {
   int CanBetMaxCoin = 0;       // all in
   int oneDichi = 1;            // the pot that the presets are shares of
   std::string genzhuMoney;     // to call, as the server wrote it; a call sends it back so
-  std::string typedAmount;     // on the keypad; text, since keys append to it
+  Chips typedAmount = 0;       // on the keypad
   bool isNeedConfirm = false;  // a check is free, so folding asks first
   int foldQuestion = 0;        // the dialog's number for that question
   int turnsEnded = 0;          // an answer counts only in the turn it was asked in

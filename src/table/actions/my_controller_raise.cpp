@@ -19,7 +19,7 @@ void MyController::WireRaises() {
   // A preset bets the amount that it shows.
   for (const Ref<Node>& preset : mang_diTransfom->Children()) {
     preset->Get<Button>()->onClick.Connect(
-        this, [this, count = preset->Child<Label>("Count")] { Raise(TextShownOn(count)); });
+        this, [this, count = preset->Child<Label>("Count")] { RaiseAsShown(TextShownOn(count)); });
   }
 
   addtransfrom = Child("myturn/Add");
@@ -31,8 +31,10 @@ void MyController::WireRaises() {
   InputjiazhuTransorm = Child("myturn/Inputjiazhu");
   inputjiazhu_text = InputjiazhuTransorm->Child<Label>("Text");
   for (const Ref<Node>& key : InputjiazhuTransorm->Child("btns")->Children()) {
-    key->Get<Button>()->onClick.Connect(
-        this, [this, digit = key->Name()] { ShowTypedAmount(WithDigit(typedAmount, digit)); });
+    // Each key is named by the digit that it types.
+    key->Get<Button>()->onClick.Connect(this, [this, digit = ParseInt(key->Name()).value_or(0)] {
+      ShowTypedAmount(WithDigit(typedAmount, digit));
+    });
   }
   OnTap("myturn/jinguqejiazhu", &MyController::OpenKeypad);
   OnTap("myturn/Inputjiazhu/back", [this] { ShowTypedAmount(WithoutLastDigit(typedAmount)); });
@@ -56,8 +58,12 @@ void MyController::TakeRaiseLimits(const Reply& push) {
   SetDiRatio();
 }
 
-void MyController::Raise(const std::string& amount) {
-  SendBet(ParseInt(amount) == CanBetMaxCoin ? BetKind::AllIn : BetKind::Raise, amount);
+void MyController::Raise(Chips amount) {
+  SendBet(amount == CanBetMaxCoin ? BetKind::AllIn : BetKind::Raise, ChipsText(amount));
+}
+
+void MyController::RaiseAsShown(const std::string& amount) {
+  SendBet(amount == ChipsText(CanBetMaxCoin) ? BetKind::AllIn : BetKind::Raise, amount);
 }
 
 void MyController::ShowRaiseShortcuts(bool shown) {
@@ -94,7 +100,7 @@ void MyController::ShowSliderAmount() {
 }
 
 void MyController::ConfirmSlider() {
-  Raise(std::to_string(SliderAmount()));
+  Raise(SliderAmount());
   setAddCancel();
 }
 
@@ -108,14 +114,13 @@ void MyController::setAddCancel() {
 void MyController::OpenKeypad() {
   InputjiazhuTransorm->SetActive(true);
   mang_diTransfom->SetActive(false);
-  ShowTypedAmount(std::to_string(CanBetMinCoin));
+  ShowTypedAmount(CanBetMinCoin);
 }
 
-void MyController::ShowTypedAmount(std::string amount) {
-  typedAmount = std::move(amount);
-  inputjiazhu_text->SetText(typedAmount);
-  const std::optional<int> chips = ParseInt(typedAmount);
-  const bool allowed = chips && CanBetMinCoin <= *chips && *chips <= CanBetMaxCoin;
+void MyController::ShowTypedAmount(Chips amount) {
+  typedAmount = amount;
+  inputjiazhu_text->SetText(ChipsText(typedAmount));
+  const bool allowed = CanBetMinCoin <= typedAmount && typedAmount <= CanBetMaxCoin;
   InputjiazhuTransorm->Child("Sure")->SetActive(allowed);
   InputjiazhuTransorm->Child("Cancel")->SetActive(!allowed);
 }

@@ -32,14 +32,12 @@ RaisePreset WorkOutPreset(std::string_view code, int pot, RaiseLimits limits) {
   return {.amount = amount, .usable = amount >= limits.least};
 }
 
-std::string WithDigit(std::string_view typed, std::string_view digit) {
-  std::string text(typed == "0" ? "" : typed);
-  if (text.size() < kMostDigits) text += digit;
-  return text;
+// The digit takes the place of a lone "0".
+Chips WithDigit(Chips typed, int digit) {
+  if (typed != 0 && ChipsText(typed).size() >= kMostDigits) return typed;
+  return typed < 0 ? typed * 10 - digit : typed * 10 + digit;
 }
 
-std::string WithoutLastDigit(std::string_view typed) {
-  return typed.size() <= 1 ? "0" : std::string(typed.substr(0, typed.size() - 1));
-}
+Chips WithoutLastDigit(Chips typed) { return typed / 10; }
 
 }  // namespace quorvel

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/model/chips.h"
+
 namespace quorvel {
 
 // What the user may raise by on this turn. The most is all in.
@@ -23,8 +25,9 @@ struct RaisePreset {
 // The code is "最小加注", "Allin", a multiple of the pot such as "1.5X", or a share such as "2/3".
 RaisePreset WorkOutPreset(std::string_view code, int pot, RaiseLimits limits);
 
-// The keypad's text after a digit, and after its back key.
-std::string WithDigit(std::string_view typed, std::string_view digit);
-std::string WithoutLastDigit(std::string_view typed);
+// The keypad's amount after a digit, and after its back key. It is written with ten characters at
+// most, so that it stays a number.
+Chips WithDigit(Chips typed, int digit);
+Chips WithoutLastDigit(Chips typed);
 
 }  // namespace quorvel

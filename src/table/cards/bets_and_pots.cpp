@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/shell/sound/sound_manager.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -51,8 +52,8 @@ void GameUIManager::GameStart(const Reply& push) {
 }
 
 void GameUIManager::somneOneXiaZhu(const Reply& push) {
-  const std::string chipsLeft = push.Text("leftMoney");
-  const std::string bet = push.Text("zhuma");
+  const Chips chipsLeft = ChipsIn(push, "leftMoney");
+  const Chips bet = ChipsIn(push, "zhuma");
   const int number = push.RequireInt("netID");
   const std::string action = push.Text("opratorMode");
   const Ref<PlayInfo> seat = Seat(number);
@@ -65,7 +66,7 @@ void GameUIManager::somneOneXiaZhu(const Reply& push) {
   if (seat == OwnSeat() || push.Is("isGameOver", "1")) _myController->HidePanels();
 
   seat->setLeftMoney(chipsLeft);
-  seat->SetNewChouma(action == kFold ? "" : bet);
+  seat->SetNewChouma(action == kFold ? 0 : bet);
   seat->Daojishi_Stop();
   if (action == kFold) {
     const bool keepsCards = push.Is("isQiPaiAndShowPai", "1");
@@ -85,24 +86,26 @@ void GameUIManager::someOneMaiPai(const Reply& push) {
   if (const Ref<PlayInfo> seat = Seat(push.RequireInt("netid"))) seat->showOperaModel("maipai");
 }
 
-void GameUIManager::ShowPot(std::string text) {
-  potText = std::move(text);
-  Dici->SetText(potText);
+// A label without the ":" is taken for the amount alone.
+void GameUIManager::ShowPot(const std::string& label) {
+  const std::vector<std::string> pieces = Split(label, ':');
+  pot = ParseInt64(pieces[pieces.size() > 1 ? 1 : 0]).value_or(0);
+  Dici->SetText(label);
 }
 
 void GameUIManager::SetDichi(const Reply& push) {
-  ShowPot("底池:" + push.Text("potCoin"));
+  pot = ChipsIn(push, "potCoin");
+  Dici->SetText("底池:" + ChipsText(*pot));
   SetPillShown(Dici, true);
 }
 
 void GameUIManager::set627Dici(const Reply& push) {
-  dichizhumaText->SetText(push.Text("money"));
+  dichizhumaText->SetText(ChipsText(ChipsIn(push, "money")));
   dichizhuma->SetActive(true);
 }
 
 void GameUIManager::setZhuamaDichi() {
-  const std::vector<std::string> pieces = Split(potText, ':');
-  dichizhumaText->SetText(pieces[pieces.size() > 1 ? 1 : 0]);
+  dichizhumaText->SetText(pot ? ChipsText(*pot) : "");
   dichizhuma->SetActive(true);
 }
 
@@ -110,7 +113,7 @@ void GameUIManager::showBianchi(const Reply& push) {
   hideBianchi();
   const std::vector<Reply> pots = push.ListOrEmpty("potCoin");
   for (size_t i = 0; i < std::min(pots.size(), mbianchi.size()); ++i) {
-    mbianchi[i]->showMsg(pots[i].Text());
+    mbianchi[i]->showMsg(ChipsIn(pots[i]));
   }
 }
 

@@ -6,8 +6,8 @@ namespace quorvel {
 
 QUORVEL_COMPONENT(Bianchi);
 
-void Bianchi::showMsg(std::string_view amount) {
-  Child<Label>("value")->SetText(amount);
+void Bianchi::showMsg(Chips amount) {
+  Child<Label>("value")->SetText(ChipsText(amount));
   SetActive(true);
 }
 

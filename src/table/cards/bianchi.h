@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "table/model/chips.h"
 
 namespace quorvel {
 
 // One side pot's label.
 class Bianchi : public Component {
  public:
-  void showMsg(std::string_view amount);
+  void showMsg(Chips amount);
   void hideGo();
 };
 

@@ -42,7 +42,7 @@ Routine Paicontrol::recoveryZhuMa() {
       chip->SetParentInPlace(pile);
       tween::Move(chip, {}, kCollectSeconds);
     }
-    seat->SetNewChouma("");
+    seat->SetNewChouma(0);
   }
   Screen().setZhuamaDichi();
   co_await Seconds(kCollectSeconds);

@@ -82,7 +82,7 @@ void GameManager::setPlayInfo(const Reply& snapshot) {
     setOthersInfo(player);
     const int number = player.RequireInt("netID");
     if (player.Number("betMoney") > 0) {
-      Screen().setAlreadySeatPlayinfo(number, player.Text("betMoney"));
+      Screen().setAlreadySeatPlayinfo(number, ChipsIn(player, "betMoney"));
     }
     if (player.Number("isInGame") > 0) Screen().setAlreadySeatPlayinfoPai(number);
   }

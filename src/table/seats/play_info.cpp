@@ -20,7 +20,6 @@
 #include "table/model/game_manager.h"
 #include "table/seats/icon_circle.h"
 #include "table/shell/feature_panels.h"
-#include "uikit/style/shown_text.h"
 #include "uikit/style/ui_text_compat.h"
 #include "uikit/widgets/circle_image.h"
 
@@ -127,7 +126,7 @@ void PlayInfo::setPlayinfo(const Reply& player) {
   btnsit->SetActive(false);
   othersTrans->SetActive(true);
   setZhuangInfo(false);
-  setLeftMoney(player.Text("playCoin"));
+  setLeftMoney(ChipsIn(player, "playCoin"));
   ShowPicture(cricleImage, player.Text("headURL"));
   playerName->SetText(GameManager::GetSingleton()->IsOwnSeat(Number()) ? ""
                                                                        : player.Text("playName"));
@@ -138,7 +137,7 @@ void PlayInfo::ChangePlayer(std::string_view nextUserID) {
   userID = nextUserID;
   setTuoGuan(false);
   keepSeatCountdown.Stop();
-  tempMoney.reset();
+  away = false;
   ClearPicture(cricleImage);
 }
 
@@ -154,21 +153,21 @@ void PlayInfo::RestUIPlayer() {
 
 void PlayInfo::OneGameStartResetUI() {
   setAllin(false);
-  SetNewChouma("");
+  SetNewChouma(0);
   setZhuangInfo(false);
   setPaixingText(false, "");
   Daojishi_Stop();
   Paicontrol::GetInstance()->zhumaPool.TakeBackAll(choumaTrans);
 }
 
-void PlayInfo::setLeftMoney(std::string_view chips) {
-  gold->SetText(chips);
+// A player who is away comes back to the newest count.
+void PlayInfo::setLeftMoney(Chips chips) {
+  stack = chips;
+  gold->SetText(ChipsText(chips));
   gold->SetColor(kWhite);
-  // A player who is away comes back to the newest count.
-  if (tempMoney) tempMoney = chips;
 }
 
-void PlayInfo::SetNewChouma(std::string_view count) { chouma->SetText(count == "0" ? "" : count); }
+void PlayInfo::SetNewChouma(Chips bet) { chouma->SetText(bet == 0 ? "" : ChipsText(bet)); }
 
 void PlayInfo::showOperaModel(std::string_view action) {
   const Sprite badge = TryLoadSprite(fmt::format("model/{}", action));
@@ -213,7 +212,7 @@ void PlayInfo::Daojishi_Start(float seconds) {
 void PlayInfo::Daojishi_Stop() { iconDaojishi->Stop(); }
 
 void PlayInfo::KeepSeat(int seconds) {
-  if (!tempMoney) tempMoney = TextShownOn(gold);
+  away = true;
   CountKeptSeat(seconds);
 }
 
@@ -227,7 +226,9 @@ void PlayInfo::CountKeptSeat(int seconds) {
 
 void PlayInfo::BackToSeat() {
   keepSeatCountdown.Stop();
-  if (const auto saved = std::exchange(tempMoney, std::nullopt)) setLeftMoney(*saved);
+  if (!std::exchange(away, false)) return;
+  gold->SetText(stack ? ChipsText(*stack) : "");
+  gold->SetColor(kWhite);
 }
 
 void PlayInfo::SetWinScore(std::string_view score) {

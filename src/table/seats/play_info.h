@@ -5,6 +5,7 @@
 
 #include "core/net/reply.h"
 #include "engine/scene/component.h"
+#include "table/model/chips.h"
 #include "table/seats/seat_places.h"
 
 namespace quorvel {
@@ -32,9 +33,9 @@ class PlayInfo : public Component {
   // Drops what belongs to the player and not to the seat, unless `nextUserID` is that player.
   void ChangePlayer(std::string_view nextUserID);
 
-  void setLeftMoney(std::string_view chips);
-  // The bet; "0" shows as nothing.
-  void SetNewChouma(std::string_view count);
+  void setLeftMoney(Chips chips);
+  // The bet; none shows as nothing.
+  void SetNewChouma(Chips bet);
   // The action's badge: a code from 0 to 6, or "maipai".
   void showOperaModel(std::string_view action);
   void setModel(bool shown);
@@ -78,7 +79,8 @@ class PlayInfo : public Component {
   Ref<Node> winTrans;
   Vec2 winRest;
 
-  std::optional<std::string> tempMoney;  // the chip count, while the player is away
+  std::optional<Chips> stack;  // the chip count, none before the server gives one
+  bool away = false;           // a kept seat's countdown stands in the chip count's place
   Job keepSeatCountdown;
 };
 

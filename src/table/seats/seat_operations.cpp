@@ -30,7 +30,7 @@ void GameUIManager::setPlayinfo(int number, const Reply& player) {
   seat->setPlayinfo(player);
 }
 
-void GameUIManager::setAlreadySeatPlayinfo(int number, std::string_view bet) {
+void GameUIManager::setAlreadySeatPlayinfo(int number, Chips bet) {
   if (const Ref<PlayInfo> seat = Seat(number)) seat->SetNewChouma(bet);
 }
 

@@ -5,14 +5,12 @@
 #include "core/net/net_mngr.h"
 #include "core/shell/input/touch_move.h"
 #include "core/shell/popups/tip.h"
-#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
 #include "table/model/game_manager.h"
 #include "table/seats/play_info.h"
 #include "table_features/guess/bet_item.h"
-#include "uikit/style/shown_text.h"
 
 namespace quorvel {
 namespace {
@@ -63,7 +61,7 @@ void GuessHandPopup::GuessHandInfoCallBack(const Reply& reply) {
   if (!reply.Has("betCoin")) return;
   const std::vector<std::string> stakes = Split(reply.Text("betCoin"), '|');
   for (size_t i = 0; i < std::min(stakes.size(), chooseCoinItems.size()); ++i) {
-    chooseCoinItems[i]->t->SetText(stakes[i]);
+    chooseCoinItems[i]->SetStake(stakes[i]);
   }
 }
 
@@ -73,7 +71,7 @@ GuessHandPopup::Bet GuessHandPopup::GetBet() const {
     if (betItems[hand]->IsSelected()) bet.betNum = static_cast<GuessHandClass>(hand);
   }
   for (const Ref<BetItem>& stake : chooseCoinItems) {
-    if (stake->IsSelected()) bet.curCoin = ParseInt(TextShownOn(stake->t)).value_or(0);
+    if (stake->IsSelected()) bet.curCoin = stake->stake;
   }
   return bet;
 }
@@ -100,7 +98,7 @@ void GuessHandPopup::AutoBetCallBack(const Reply& reply) {
 void GuessHandPopup::ReceiveGuessCallBack(const Reply& push) {
   const int number = GameManager::netTolocal(push.RequireInt("deskId"));
   if (const Ref<PlayInfo> seat = GameUIManager::GetSingleton()->Seat(number)) {
-    seat->setLeftMoney(push.Text("coin"));
+    seat->setLeftMoney(ChipsIn(push, "coin"));
   }
   ClearChoices();
 }

@@ -20,6 +20,10 @@ bool MarkFixed(const Ref<Node>& root) {
   return true;
 }
 
+bool KeepsItsLook(const Ref<Node>& node) {
+  return static_cast<bool>(node->GetInParents<OwnLook>());
+}
+
 bool MayClipItsLine(const Ref<Label>& text) {
   const TextStyle& style = text->Style();
   if (style.wide != WideText::Wrap && style.tall != TallText::Truncate) return false;
@@ -44,11 +48,14 @@ void PadTextLeft(const Ref<Node>& text) {
 
 void UiTextCompat::FixRoot(const Ref<Node>& root, bool force) {
   if (!root || (!MarkFixed(root) && !force)) return;
-  const std::vector<Ref<Label>> labels = root->GetAllInChildren<Label>();
+  std::vector<Ref<Label>> labels = root->GetAllInChildren<Label>();
+  std::erase_if(labels, [](const Ref<Label>& text) { return KeepsItsLook(text->node); });
   // A label may be low only because its layout has not run yet.
   if (std::ranges::any_of(labels, MayClipItsLine)) RebuildLayout(root);
   for (const Ref<Label>& text : labels) FixTextGhosting(text);
-  for (const Ref<Button>& button : root->GetAllInChildren<Button>()) FixButtonIfBlank(button);
+  for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
+    if (!KeepsItsLook(button->node)) FixButtonIfBlank(button);
+  }
   for (const Ref<InputField>& field : root->GetAllInChildren<InputField>()) FixInputField(field);
   FixScrollRectMasks(root);
 }

@@ -96,4 +96,12 @@ class SureCaption : public Component {
   void Configure(const Attributes& attributes) override;
 };
 
+// Marks a control whose template gives it its finished look, one that the repair pass would undo
+// (outlined captions, a confirm button in other colours than a dialog's): the pass leaves the
+// control and every label in it as they are written.
+class OwnLook : public Component {
+ private:
+  std::unique_ptr<Component> Copy() const override { return std::make_unique<OwnLook>(); }
+};
+
 }  // namespace quorvel

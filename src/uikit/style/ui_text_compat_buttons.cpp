@@ -53,6 +53,7 @@ Color GuessLabelColor(const Ref<Image>& background) {
 }  // namespace
 
 QUORVEL_COMPONENT(SureCaption);
+QUORVEL_COMPONENT(OwnLook);
 
 void SureCaption::Configure(const Attributes& attributes) { attributes.Read("sureCaption", text); }
 

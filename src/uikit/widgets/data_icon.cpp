@@ -20,11 +20,18 @@ QUORVEL_COMPONENT(DataIcon);
 void DataIcon::Configure(const Attributes& attributes) {
   attributes.Read("transformTime", transformTime);
   attributes.Read("isGun", isGun);
+  std::string words;
+  hasTip = attributes.Read("tip", words) && !words.empty();
   image = Child<Image>("Image");
   text1 = Child<Label>("Text1");
   text2 = Child<Label>("Text2");
   tip = Child("Tip");
   tipText = Child<Label>("Tip/Text");
+}
+
+void DataIcon::SetTipText(std::string_view text) {
+  tipText->SetText(text);
+  hasTip = !text.empty();
 }
 
 void DataIcon::OnCreate() { OnTap("", &DataIcon::ToggleTip); }
@@ -83,7 +90,7 @@ void DataIcon::ShowPercent(float percent) {
 }
 
 void DataIcon::ToggleTip() {
-  if (tipText->Text().empty()) return;
+  if (!hasTip) return;
   for (const Ref<DataIcon>& other : dataicons) {
     if (other && other != this) other->HideTip(0);
   }

@@ -13,7 +13,7 @@ class DataIcon : public Component {
   void SetData(std::vector<Ref<DataIcon>> allIcon, float fraction, std::string_view caption);
   void Reset();
 
-  void SetTipText(std::string_view text) { tipText->SetText(text); }
+  void SetTipText(std::string_view text);
   void ShowTip(float seconds) { FadeTip(true, seconds); }
   void HideTip(float seconds) { FadeTip(false, seconds); }
 
@@ -38,6 +38,7 @@ class DataIcon : public Component {
   Ref<Label> text2;
   Ref<Node> tip;
   Ref<Label> tipText;
+  bool hasTip = false;  // a ring without an explanation ignores taps
   std::vector<Ref<DataIcon>> dataicons;
 
   Phase phase = Phase::Resting;

@@ -64,6 +64,28 @@ TEST_F(StyleTest, OnlyLabelsThatAreReallyLowStopWrapping) {
   EXPECT_FALSE(low->Style().bold);
 }
 
+// The table's keypad keeps its own confirm button and outlined captions; a dialog's are repaired.
+TEST_F(StyleTest, AControlWithItsOwnLookIsLeftAsItIsWritten) {
+  const Ref<Node> root = Show(R"(
+    <Node>
+      <Button name="Sure" color="keypadSure" with="OwnLook">
+        <Label name="Text" text="确定" fontSize="28" outline="black"/>
+      </Button>
+      <Node name="Dialog">
+        <Button name="Sure" color="keypadSure">
+          <Label name="Text" text="确定" fontSize="28" outline="black"/>
+        </Button>
+      </Node>
+    </Node>)");
+  Ui::FixRoot(root);
+  const Ref<Label> own = root->Child<Label>("Sure/Text");
+  EXPECT_EQ(root->Child<Image>("Sure")->GetColor(), Color(Ui::KeypadSureBg));
+  EXPECT_EQ(own->FontSize(), 28);
+  EXPECT_TRUE(own->Outline());
+  EXPECT_EQ(root->Child<Image>("Dialog/Sure")->GetColor(), Color(Ui::DialogSureBg));
+  EXPECT_FALSE(root->Child<Label>("Dialog/Sure/Text")->Outline());
+}
+
 TEST_F(StyleTest, InputsAreAlignedUnlessTheyHaveSeveralLines) {
   const Ref<Node> root = Show(R"(
     <Node>
