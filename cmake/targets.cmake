@@ -38,6 +38,17 @@ function(quorvel_layer name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
+# A program of one layer and the layers that it uses, and nothing else: it fails to link where the
+# layer calls into a folder that it may not use, such as one above it.
+function(quorvel_links_alone name)
+  set(source ${PROJECT_BINARY_DIR}/links_alone.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "int main() {}\n")
+  add_executable(${name}_links_alone ${source})
+  target_link_libraries(${name}_links_alone PRIVATE ${name})
+  set_target_properties(${name}_links_alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                        ${PROJECT_BINARY_DIR}/links_alone)
+endfunction()
+
 # A test program and what it links. Folders add their files with target_sources. Every test runs in
 # a process of its own.
 function(quorvel_tests name)

@@ -18,8 +18,10 @@
 #include "hall/create/create_game_popup.h"
 #include "hall/message_manager_main.h"
 #include "login/message_manager_login.h"
+#include "personal/personal_screens.h"
 #include "personal/profile/name_top_panel.h"
 #include "records/messages/pai_msg_top_panel.h"
+#include "records/record_screens.h"
 #include "table/game_ui_manager.h"
 #include "table/routes/message_manager_game.h"
 #include "table/shell/feature_panels.h"
@@ -33,6 +35,7 @@
 #include "table_features/review/game_review_panel.h"
 #include "table_features/review/hand_pai_pu_entry_ui.h"
 #include "table_features/share/game_share_popup.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 namespace {
@@ -87,6 +90,10 @@ void ConnectScreens() {
   PlaneManager::closeClubScreen = ClubManager::CloseClubScreen;
   CreateGamePopup::openClubId = ClubManager::CurrentClubId;
   CreateGamePopup::onClubTableCreated = [] { ClubManager::clubManager->clubPanel->ExpectReturn(); };
+  HallManager::showClubsTab = ClubManager::ShowClubsTab;
+  HallManager::reopenClub = ClubManager::ReopenClub;
+  HallManager::openFinishedGame = OpenFinishedGame;
+  HallManager::openHeadPicker = OpenSystemHeadPicker;
   MessageManagerMain::onRenamePrice = [](std::string_view price) {
     HallManager::singleton->nameTopPanel->SetData(price, std::to_string(StaticData::diamond));
   };
@@ -106,9 +113,27 @@ void ConnectScreens() {
   FeaturePanels::guess = [] { Table()->guessHandPopup->Open(); };
   FeaturePanels::guessRecord = [] { Table()->guessRecordPanel->Open(); };
   FeaturePanels::hideReviewOffer = HandPaiPuEntryUi::Hide;
+  FeaturePanels::offerReview = ShowHandPaiPuEntry;
+  FeaturePanels::chooseInsuranceRules = ChooseInsuranceRules;
 }
 
 }  // namespace
+
+void ConnectFeatures() {
+  HallManager::features = {
+      {FindRecordScreens, RecordRoutes},
+      {FindPersonalScreens, PersonalRoutes},
+      {FindShopScreens, ShopRoutes},
+  };
+  GameUIManager::features = {
+      {FindInsurancePanels, InsuranceRoutes},
+      {FindReviewAndGuessPanels, ReviewRoutes},
+      {nullptr, GuessRoutes},
+      {FindAdminPanels, AdminRoutes},
+      {FindSidePanels},
+      {FindShopScreens},
+  };
+}
 
 void StartClient() {
   DefineScene("First", "core/shell/first");
@@ -117,6 +142,7 @@ void StartClient() {
   DefineScene("Game", "table/game");
 
   const Ref<Node> run = Stage::Get().PersistentLayer()->AddChild("Client");
+  ConnectFeatures();
   ConnectDevice(run);
   ConnectNetwork(run);
   ConnectScreens();

@@ -18,6 +18,7 @@ class ClubPanel;
 class ClubUpdateTopPanel;
 class CreateGongGaoTopPanel;
 class DissClubPopup;
+class HallManager;
 class erweimaSharePopup;
 class erweimaTopPanel;
 class HotClubTopPanel;
@@ -48,6 +49,9 @@ class ClubManager : public Component {
 
   // For the back key and the other tabs: true when a club's screen was open.
   static bool CloseClubScreen();
+  // The hall's clubs tab, and the club that the table left in StaticData, opened again.
+  static void ShowClubsTab();
+  static void ReopenClub(HallManager& hall);
 
   // Closes the club's screen, shows `list` and asks for the club lists again.
   void ReturnToClubTab(const Ref<BasePlane>& list);

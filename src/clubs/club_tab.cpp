@@ -12,15 +12,15 @@
 
 namespace quorvel {
 
-void HallManager::ShowClubsTab() {
+void ClubManager::ShowClubsTab() {
   TouchMove::ClearActions();
   const Ref<ClubManager> clubs = ClubManager::clubManager;
   clubs->myClubPanel->SetActive(false);
   clubs->ReturnToClubTab(clubs->clubListPanel);
 }
 
-void HallManager::ReopenClub() {
-  bottomToggleGroup->Child<Toggle>("Clubs")->SetOn(true);
+void ClubManager::ReopenClub(HallManager& hall) {
+  hall.bottomToggleGroup->Child<Toggle>("Clubs")->SetOn(true);
   ClubManager::clubManager->clubPanel->Open(std::exchange(StaticData::clubId, ""),
                                             StaticData::clubName, StaticData::isHost);
 }

@@ -41,9 +41,9 @@ void HallManager::OnCreate() {
   bottomToggleGroup = Child<ToggleGroup>("BottomToggleGroup");
 
   FindGameScreens();
-  FindRecordScreens();
-  FindPersonalScreens();
-  FindShopScreens();
+  for (const Feature<HallManager>& feature : features) {
+    if (feature.findScreens) feature.findScreens(*this);
+  }
 
   planeManager = node->Get<PlaneManager>();
   planeManager->Init(containerBottom, containerTop);
@@ -77,9 +77,11 @@ void HallManager::OnStart() {
     bottomToggleGroup->onSelected.Connect(this, &HallManager::ShowTab);
   }
 
-  if (!StaticData::isGameOverShowPanel.empty()) OpenFinishedGame();
-  if (!StaticData::clubId.empty()) ReopenClub();
+  if (!StaticData::isGameOverShowPanel.empty()) openFinishedGame(*this);
+  if (!StaticData::clubId.empty()) reopenClub(*this);
 }
+
+void HallManager::OpenSystemHeadPicker(int mode) { openHeadPicker(*this, mode); }
 
 void HallManager::ShowTab(int tab) {
   // Left open under another tab, a club would go on taking the swipes and the back key.
@@ -88,7 +90,7 @@ void HallManager::ShowTab(int tab) {
     case kGamesTab:
       return planeManager->ShowBottomPlane(hallBottomPanel);
     case kClubsTab:
-      return ShowClubsTab();
+      return showClubsTab();
     case kQuickGameTab:
       return planeManager->ShowBottomPlane(kuaisupaijuPanel);
     // These two screens' folders lie above this one, so they are taken as planes, by name.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "core/shell/scenes/feature.h"
 #include "engine/scene/component.h"
 
 namespace quorvel {
@@ -57,6 +61,16 @@ class HallManager : public Component {
 
   static inline Ref<HallManager> singleton;
 
+  // The higher folders, which app/ connects. The records, the personal centre and the shops, in
+  // that order, put their screens and routes here.
+  static inline std::vector<Feature<HallManager>> features;
+  // The tab of the clubs, whose root shares this node.
+  static inline std::function<void()> showClubsTab;
+  // What the table leaves in StaticData: a game whose time ran out, and the club it was played in.
+  static inline std::function<void(HallManager& hall)> openFinishedGame;
+  static inline std::function<void(HallManager& hall)> reopenClub;
+  static inline std::function<void(HallManager& hall, int mode)> openHeadPicker;
+
   // The game list, quick entry and game creation.
   Ref<HallBottomPanel> hallBottomPanel;
   Ref<KuaisupaijuPanel> kuaisupaijuPanel;
@@ -110,15 +124,7 @@ class HallManager : public Component {
   void OnStart() override;
   void ShowTab(int tab);
 
-  // Each of these is defined beside the screens that it works on.
   void FindGameScreens();
-  void FindRecordScreens();
-  void FindPersonalScreens();
-  void FindShopScreens();
-  void ShowClubsTab();
-  // What the table leaves in StaticData: a game whose time ran out, and the club it was played in.
-  void OpenFinishedGame();
-  void ReopenClub();
 };
 
 }  // namespace quorvel

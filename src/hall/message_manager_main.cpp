@@ -71,9 +71,9 @@ void MessageManagerMain::AddListen() {
   NetMngr::AddListeners(routes);
 
   ListenToGames();
-  ListenToRecords();
-  ListenToPersonal();
-  ListenToShop();
+  for (const Feature<HallManager>& feature : HallManager::features) {
+    if (feature.routes) NetMngr::AddListeners(feature.routes());
+  }
 }
 
 void MessageManagerMain::ForgetAccount() {

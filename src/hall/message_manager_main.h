@@ -22,11 +22,8 @@ class MessageManagerMain {
   static inline std::function<void(std::string_view par)> onExtensionPrices;
 
  private:
-  // The route tables, each defined beside its screens.
+  // The hall's own route table; those of the folders above it come with HallManager::features.
   static void ListenToGames();
-  static void ListenToRecords();
-  static void ListenToPersonal();
-  static void ListenToShop();
 };
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "core/shell/static_data.h"
 #include "hall/message_manager_main.h"
 #include "personal/centre/personal_center_bottom_panel.h"
+#include "personal/personal_screens.h"
 #include "personal/profile/name_top_panel.h"
 #include "personal/profile/personal_info_top_panel.h"
 #include "personal/profile/select_photo_popup.h"
@@ -91,15 +92,14 @@ void OnSendAgreement(const Reply& reply) {
 
 }  // namespace
 
-void MessageManagerMain::ListenToPersonal() {
-  const Route routes[] = {
+std::vector<Route> PersonalRoutes() {
+  return {
       {"g/QDGetPlayerInfo", OnGetPlayerInfo}, {"g/QDModifierName", OnModifierName},
       {"g/QDModifierSex", OnModifierSex},     {"g/QDModifierSignature", OnModifierSignature},
       {"g/QDUpdateHead", OnUpdateHead},       {"g/QDBlindPhone", OnBlindPhone},
       {"g/QDSetPassword", OnSetPassword},     {"g/QDGetServices", OnGetServices},
       {"g/QDSendAgreement", OnSendAgreement},
   };
-  NetMngr::AddListeners(routes);
 }
 
 }  // namespace quorvel

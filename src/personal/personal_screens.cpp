@@ -1,4 +1,6 @@
 // The hall root's share of the profile, settings and services screens.
+#include "personal/personal_screens.h"
+
 #include "core/shell/planes/plane_manager.h"
 #include "hall/hall_manager.h"
 #include "personal/centre/personal_center_bottom_panel.h"
@@ -19,24 +21,25 @@ constexpr float kPickerHeight = 760;
 
 }  // namespace
 
-void HallManager::FindPersonalScreens() {
-  personalCenterBottomPanel =
-      containerBottom->Child<PersonalCenterBottomPanel>("PeronalCenterBottomPanel");
-  personalInfoTopPanel = containerTop->Child<PersonalInfoTopPanel>("PersonalInfoTopPanel");
-  nameTopPanel = containerTop->Child<NameTopPanel>("NameTopPanel");
-  signatureTopPanel = containerTop->Child<SignatureTopPanel>("SignatureTopPanel");
-  selectSexPopup = containerTop->Child<SelectSexPopup>("SelectSexPopup");
-  selectPhotoPopup = containerTop->Child<SelectPhotoPopup>("SelectPhotoPopup");
-  servicesTopPanel = containerTop->Child<ServicesTopPanel>("ServicesTopPanel");
-  settingTopPanel = containerTop->Child<SettingTopPanel>("SettingTopPanel");
-  aboutOurTopPanel = containerTop->Child<AboutOurTopPanel>("AboutOurTopPanel");
-  agreementTopPanel = containerTop->Child<AgreementTopPanel>("AgreementTopPanel");
+void FindPersonalScreens(HallManager& hall) {
+  const Ref<Node>& top = hall.containerTop;
+  hall.personalCenterBottomPanel =
+      hall.containerBottom->Child<PersonalCenterBottomPanel>("PeronalCenterBottomPanel");
+  hall.personalInfoTopPanel = top->Child<PersonalInfoTopPanel>("PersonalInfoTopPanel");
+  hall.nameTopPanel = top->Child<NameTopPanel>("NameTopPanel");
+  hall.signatureTopPanel = top->Child<SignatureTopPanel>("SignatureTopPanel");
+  hall.selectSexPopup = top->Child<SelectSexPopup>("SelectSexPopup");
+  hall.selectPhotoPopup = top->Child<SelectPhotoPopup>("SelectPhotoPopup");
+  hall.servicesTopPanel = top->Child<ServicesTopPanel>("ServicesTopPanel");
+  hall.settingTopPanel = top->Child<SettingTopPanel>("SettingTopPanel");
+  hall.aboutOurTopPanel = top->Child<AboutOurTopPanel>("AboutOurTopPanel");
+  hall.agreementTopPanel = top->Child<AgreementTopPanel>("AgreementTopPanel");
 }
 
-void HallManager::OpenSystemHeadPicker(int mode) {
-  selectPhotoPopup->SetMode(mode);
-  planeManager->AddSidePlane(selectPhotoPopup, containerTop, SidePlaneDirection::BOTTOM,
-                             kPickerHeight);
+void OpenSystemHeadPicker(HallManager& hall, int mode) {
+  hall.selectPhotoPopup->SetMode(mode);
+  hall.planeManager->AddSidePlane(hall.selectPhotoPopup, hall.containerTop,
+                                  SidePlaneDirection::BOTTOM, kPickerHeight);
 }
 
 }  // namespace quorvel

@@ -1,4 +1,3 @@
-#include "core/net/net_mngr.h"
 #include "core/shell/static_data.h"
 #include "engine/scene/stage.h"
 #include "hall/message_manager_main.h"
@@ -15,6 +14,7 @@
 #include "records/notices/notice_content_top_panel.h"
 #include "records/notices/notice_list_bottom_panel.h"
 #include "records/notices/notice_list_content_top_panel.h"
+#include "records/record_screens.h"
 #include "records/review/the_game_pai_record_top_panel.h"
 #include "records/statistics/my_data_top_panel.h"
 
@@ -154,8 +154,8 @@ void OnSearchPlayer(const Reply& reply) {
 
 }  // namespace
 
-void MessageManagerMain::ListenToRecords() {
-  const Route routes[] = {
+std::vector<Route> RecordRoutes() {
+  return {
       {"g/QDGetGameRecordTotal", OnGetGameRecordTotal},
       {"g/QDGetGameRecordDetail", OnGetGameRecordDetail},
       {"g/QDGetGameData", OnGetGameData},
@@ -185,7 +185,6 @@ void MessageManagerMain::ListenToRecords() {
       {"g/QDSearchPlayer", OnSearchPlayer},
       {"g/QDAddFriend", OnAddFriend},
   };
-  NetMngr::AddListeners(routes);
 }
 
 }  // namespace quorvel

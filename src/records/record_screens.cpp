@@ -1,4 +1,6 @@
 // The hall root's share of the records, messages and friends.
+#include "records/record_screens.h"
+
 #include "core/shell/static_data.h"
 #include "hall/hall_manager.h"
 #include "records/friends/add_friend_info_top_panel.h"
@@ -21,32 +23,35 @@
 
 namespace quorvel {
 
-void HallManager::FindRecordScreens() {
-  noticeListBottomPanel = containerBottom->Child<NoticeListBottomPanel>("NoticeListBottomPanel");
-  oddsPopup = containerPopup->Child<OddsPopup>("OddsPopup");
+void FindRecordScreens(HallManager& hall) {
+  hall.noticeListBottomPanel =
+      hall.containerBottom->Child<NoticeListBottomPanel>("NoticeListBottomPanel");
+  hall.oddsPopup = hall.containerPopup->Child<OddsPopup>("OddsPopup");
 
-  const auto find = [this]<class Screen>(Ref<Screen>& field, std::string_view name) {
-    field = containerTop->Child<Screen>(name);
+  const auto find = [&hall]<class Screen>(Ref<Screen>& field, std::string_view name) {
+    field = hall.containerTop->Child<Screen>(name);
   };
-  find(scoreBottomPanel, "ScoreBottomPanel");
-  find(scoreDetailTopPanel, "ScoreDetailTopPanel");
-  find(theGamePaiTopPanel, "TheGamePaiTopPanel");
-  find(theGamePaiRecordTopPanel, "TheGamePaiRecordTopPanel");
-  find(myPaiPuTopPanel, "MyPaiPuTopPanel");
-  find(myDataTopPanel, "MyDataTopPanel");
-  find(noticeListContentTopPanel, "NoticeListContentTopPanel");
-  find(noticeContentTopPanel, "NoticeContentTopPanel");
-  find(myMsgTopPanel, "MyMsgTopPanel");
-  find(paiMsgTopPanel, "PaiMsgTopPanel");
-  find(friendTopPanel, "FriendTopPanel");
-  find(friendDetailTopPanel, "FriendDetailTopPanel");
-  find(addFriendTopPanel, "AddFriendTopPanel");
-  find(addFriendInfoTopPanel, "AddFriendInfoTopPanel");
+  find(hall.scoreBottomPanel, "ScoreBottomPanel");
+  find(hall.scoreDetailTopPanel, "ScoreDetailTopPanel");
+  find(hall.theGamePaiTopPanel, "TheGamePaiTopPanel");
+  find(hall.theGamePaiRecordTopPanel, "TheGamePaiRecordTopPanel");
+  find(hall.myPaiPuTopPanel, "MyPaiPuTopPanel");
+  find(hall.myDataTopPanel, "MyDataTopPanel");
+  find(hall.noticeListContentTopPanel, "NoticeListContentTopPanel");
+  find(hall.noticeContentTopPanel, "NoticeContentTopPanel");
+  find(hall.myMsgTopPanel, "MyMsgTopPanel");
+  find(hall.paiMsgTopPanel, "PaiMsgTopPanel");
+  find(hall.friendTopPanel, "FriendTopPanel");
+  find(hall.friendDetailTopPanel, "FriendDetailTopPanel");
+  find(hall.addFriendTopPanel, "AddFriendTopPanel");
+  find(hall.addFriendInfoTopPanel, "AddFriendInfoTopPanel");
 
-  RowActions::onOpenGameRecord.Connect(scoreDetailTopPanel.Get(), &ScoreDetailTopPanel::Open);
-  RowActions::onOpenFriend.Connect(friendDetailTopPanel.Get(), &FriendDetailTopPanel::Open);
+  RowActions::onOpenGameRecord.Connect(hall.scoreDetailTopPanel.Get(), &ScoreDetailTopPanel::Open);
+  RowActions::onOpenFriend.Connect(hall.friendDetailTopPanel.Get(), &FriendDetailTopPanel::Open);
 }
 
-void HallManager::OpenFinishedGame() { scoreDetailTopPanel->Open(StaticData::isGameOverShowPanel); }
+void OpenFinishedGame(HallManager& hall) {
+  hall.scoreDetailTopPanel->Open(StaticData::isGameOverShowPanel);
+}
 
 }  // namespace quorvel

@@ -40,17 +40,14 @@ void GameUIManager::OnCreate() {
   // The action bar, the buy-in and the button bar.
   FindControls();
 
-  // Insurance, hand review and the side bet.
-  FindInsurancePanels();
-  FindReviewAndGuessPanels();
-
-  // Administration, preferences and the side menu.
-  FindAdminPanels();
-  FindSidePanels();
-
   // Screens shared with the hall.
   paiMsgTopPanel = Child<PaiMsgTopPanel>("PaiMsgTopPanel");
-  FindShopScreens();
+
+  // Insurance, hand review and the side bet, administration, preferences and the side menu, and
+  // the shop.
+  for (const Feature<GameUIManager>& feature : features) {
+    if (feature.findScreens) feature.findScreens(*this);
+  }
 
   Platform::Display().KeepAwake(true);
   UiTextCompat::FixRoot(node);

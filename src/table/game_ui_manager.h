@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "core/shell/scenes/feature.h"
 #include "engine/scene/component.h"
 #include "table/model/chips.h"
 
@@ -103,10 +104,11 @@ class GameUIManager : public Component {
   void showDashang(std::string_view cost);
   // Opens the current record.
   void LeftPanel();
-  // Offers the review after a hand, in an entertainment room only.
-  void ShowHandPaiPuEntry(std::string_view tip);
 
   static inline Ref<GameUIManager> _instance;
+  // The higher folders, which app/ connects: the table's features and the shop put their panels
+  // and routes here.
+  static inline std::vector<Feature<GameUIManager>> features;
 
   Ref<PlaneManager> planeManager;
   Ref<Node> containerBottom;
@@ -171,11 +173,6 @@ class GameUIManager : public Component {
   void FindRoomLabels();
   void FindPots();
   void FindControls();
-  void FindInsurancePanels();
-  void FindReviewAndGuessPanels();
-  void FindAdminPanels();
-  void FindSidePanels();
-  void FindShopScreens();
 
   void OnClickBackground();
   void OnClickBackToGame();
@@ -183,7 +180,6 @@ class GameUIManager : public Component {
 
   Routine SendRoomReadyNextFrame();
   void ShowGameType();
-  void ChooseInsuranceRules();
   void ChooseSeatLayout(std::string_view playCount);
   void ShowRoomLabels(const Reply& room);
   void RestartClock(const Reply& push);

@@ -1,3 +1,4 @@
+#include "app/client.h"
 #include "core/net/message_control.h"
 #include "core/shell/login_session.h"
 #include "core/shell/scenes/waitting.h"
@@ -172,6 +173,7 @@ TEST_F(TableDispatcherTest, TheSwitchToLoginEndsTheLoopAndEmptiesBothQueues) {
 }
 
 TEST_F(TableDispatcherTest, NoRouteIsListedTwice) {
+  ConnectFeatures();  // as the client does, for the features' routes
   std::set<std::string_view> names;
   for (const Route& route : AllTableRoutes())
     EXPECT_TRUE(names.insert(route.name).second) << route.name;

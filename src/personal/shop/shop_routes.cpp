@@ -1,8 +1,8 @@
 // Where the shops and the payment popups sit in the hall and at the table, and their replies.
-#include "core/net/net_mngr.h"
 #include "core/shell/popups/tip.h"
 #include "hall/message_manager_main.h"
 #include "personal/pay_types/select_pay_popup.h"
+#include "personal/personal_screens.h"
 #include "personal/recharge/recharge_pay_popup.h"
 #include "personal/shop/shop_diamond_top_panel.h"
 #include "personal/shop/shop_gold_top_panel.h"
@@ -46,21 +46,21 @@ void OnCreateRechargeOrder(const Reply& reply) {
 
 }  // namespace
 
-void HallManager::FindShopScreens() {
-  shopGoldTopPanel = containerTop->Child<ShopGoldTopPanel>("ShopGoldTopPanel");
-  shopDiamondTopPanel = containerTop->Child<ShopDiamondTopPanel>("ShopDiamondTopPanel");
-  selectPayPopup = containerPopup->Child<SelectPayPopup>("SelectPayPopup");
-  rechargePayPopup = RechargePayPopup::Ensure(containerPopup);
+void FindShopScreens(HallManager& hall) {
+  hall.shopGoldTopPanel = hall.containerTop->Child<ShopGoldTopPanel>("ShopGoldTopPanel");
+  hall.shopDiamondTopPanel = hall.containerTop->Child<ShopDiamondTopPanel>("ShopDiamondTopPanel");
+  hall.selectPayPopup = hall.containerPopup->Child<SelectPayPopup>("SelectPayPopup");
+  hall.rechargePayPopup = RechargePayPopup::Ensure(hall.containerPopup);
 }
 
-void GameUIManager::FindShopScreens() {
-  shopInGame = Child("ShopInGame");
-  selectPayPopup = Child<SelectPayPopup>("SelectPayPopup");
-  rechargePayPopup = RechargePayPopup::Ensure(node);
+void FindShopScreens(GameUIManager& table) {
+  table.shopInGame = table.Child("ShopInGame");
+  table.selectPayPopup = table.Child<SelectPayPopup>("SelectPayPopup");
+  table.rechargePayPopup = RechargePayPopup::Ensure(table.node);
 }
 
-void MessageManagerMain::ListenToShop() {
-  const Route routes[] = {
+std::vector<Route> ShopRoutes() {
+  return {
       {"g/QDGetShopInfo", OnGetShopInfo},
       {"g/QDBuyGold", OnBuyGold},
       {"g/QDBuyDiamond", OnBuyDiamond},
@@ -68,7 +68,6 @@ void MessageManagerMain::ListenToShop() {
       {"g/QDGetRechargeChannels", OnGetRechargeChannels},
       {"g/QDCreateRechargeOrder", OnCreateRechargeOrder},
   };
-  NetMngr::AddListeners(routes);
 }
 
 }  // namespace quorvel

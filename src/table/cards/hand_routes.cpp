@@ -1,6 +1,7 @@
 #include "table/cards/paicontrol.h"
 #include "table/game_ui_manager.h"
 #include "table/routes/table_routes.h"
+#include "table/shell/feature_panels.h"
 
 namespace quorvel {
 namespace {
@@ -13,7 +14,7 @@ void HandsCaresBiggest(const Reply& push) {
 
 void smallRoundEndTurn(const Reply& push) {
   Paicontrol::GetInstance()->SmallRoundOver();
-  GameUIManager::GetSingleton()->ShowHandPaiPuEntry(push.TextOr("tip"));
+  FeaturePanels::offerReview(*GameUIManager::GetSingleton(), push.TextOr("tip"));
 }
 
 }  // namespace

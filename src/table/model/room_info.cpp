@@ -9,6 +9,7 @@
 #include "table/model/clock_text.h"
 #include "table/model/game_manager.h"
 #include "table/shell/controlbtns.h"
+#include "table/shell/feature_panels.h"
 #include "uikit/style/legacy_anim_fix.h"
 #include "uikit/style/ui_text_compat.h"
 
@@ -30,7 +31,7 @@ void GameUIManager::FindRoomLabels() {
 
 void GameUIManager::setRoomInfo(const Reply& room) {
   gameType = room.RequireInt("gameType");
-  ChooseInsuranceRules();
+  FeaturePanels::chooseInsuranceRules(*this);
   ShowGameType();
   Paicontrol::GetInstance()->setMyArea(gameType);
 

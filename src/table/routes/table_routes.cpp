@@ -2,6 +2,7 @@
 
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/popups/tip.h"
+#include "table/game_ui_manager.h"
 #include "table/routes/message_manager_game.h"
 
 namespace quorvel {
@@ -18,17 +19,12 @@ std::vector<Route> AllTableRoutes() {
       ActionBarRoutes(),
       BuyInRoutes(),
       ButtonBarRoutes(),
-
-      // Insurance, hand review and the side bet.
-      InsuranceRoutes(),
-      ReviewRoutes(),
-      GuessRoutes(),
-
-      // Administration.
-      AdminRoutes(),
   };
   std::vector<Route> all;
   for (const std::vector<Route>& topic : topics) all.insert(all.end(), topic.begin(), topic.end());
+  for (const Feature<GameUIManager>& feature : GameUIManager::features) {
+    if (feature.routes) std::ranges::copy(feature.routes(), std::back_inserter(all));
+  }
   return all;
 }
 

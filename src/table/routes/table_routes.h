@@ -24,14 +24,7 @@ std::vector<Route> BuyInRoutes();
 // The rest of the board, and the current record.
 std::vector<Route> ButtonBarRoutes();
 
-std::vector<Route> InsuranceRoutes();
-// "g/roundReview".
-std::vector<Route> ReviewRoutes();
-std::vector<Route> GuessRoutes();
-
-// The owner's administration, pausing and dissolving, and the side menu's "g/getMyInfo".
-std::vector<Route> AdminRoutes();
-
+// These, then those of the table's features (GameUIManager::features).
 std::vector<Route> AllTableRoutes();
 
 // A route is ungated unless its handler is wrapped in one of these two.

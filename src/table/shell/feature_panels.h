@@ -7,6 +7,7 @@
 
 namespace quorvel {
 
+class GameUIManager;
 class Node;
 
 // The table's ways into the panels of its features. Those lie in a folder above this one, so app/
@@ -23,8 +24,11 @@ struct FeaturePanels {
   static inline std::function<void()> review;
   static inline std::function<void()> guess;
   static inline std::function<void()> guessRecord;
-  // A new hand takes away the offer to review the last one.
+  // A new hand takes away the offer to review the last one; the end of a hand may make one.
   static inline std::function<void(const Ref<Node>& table)> hideReviewOffer;
+  static inline std::function<void(GameUIManager& table, std::string_view tip)> offerReview;
+  // The room's game picks the popup of insurance rules.
+  static inline std::function<void(GameUIManager& table)> chooseInsuranceRules;
 };
 
 }  // namespace quorvel

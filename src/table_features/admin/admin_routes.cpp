@@ -6,6 +6,7 @@
 #include "table_features/admin/player_manage_list_popup.h"
 #include "table_features/admin/player_manage_popup.h"
 #include "table_features/side/other_panel.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 namespace {
@@ -74,12 +75,12 @@ std::vector<Route> AdminRoutes() {
   };
 }
 
-void GameUIManager::FindAdminPanels() {
-  managerSetPopup = Child<ManagerSetPopup>("ManagerSetPopup");
-  playerManageListPopup = Child<PlayerManageListPopup>("PlayerManageListPopup");
-  playerManagePopup = Child<PlayerManagePopup>("PlayerManagePopup");
-  playerInfoPopup = Child<PlayerInfoPopup>("PlayerInfoPopup");
-  matchInfoPopup = Child<MatchInfoPopup>("MatchInfoPopup");
+void FindAdminPanels(GameUIManager& table) {
+  table.managerSetPopup = table.Child<ManagerSetPopup>("ManagerSetPopup");
+  table.playerManageListPopup = table.Child<PlayerManageListPopup>("PlayerManageListPopup");
+  table.playerManagePopup = table.Child<PlayerManagePopup>("PlayerManagePopup");
+  table.playerInfoPopup = table.Child<PlayerInfoPopup>("PlayerInfoPopup");
+  table.matchInfoPopup = table.Child<MatchInfoPopup>("MatchInfoPopup");
 }
 
 }  // namespace quorvel

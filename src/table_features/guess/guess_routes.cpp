@@ -2,6 +2,7 @@
 #include "table/routes/table_routes.h"
 #include "table_features/guess/guess_hand_popup.h"
 #include "table_features/guess/guess_record_panel.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 namespace {

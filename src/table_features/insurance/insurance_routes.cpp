@@ -8,6 +8,7 @@
 #include "table_features/insurance/insurance_info.h"
 #include "table_features/insurance/insurance_panel.h"
 #include "table_features/insurance/insurance_rule_popup.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 namespace {
@@ -104,16 +105,16 @@ void OngetPeilv(const Reply& reply) {
 
 }  // namespace
 
-void GameUIManager::FindInsurancePanels() {
-  insurancePanel = Child<InsurancePanel>("InsurancePanel");
-  insuranceInfoPopup = Child<InsuranceInfo>("InsuranceInfo");
-  ChooseInsuranceRules();
+void FindInsurancePanels(GameUIManager& table) {
+  table.insurancePanel = table.Child<InsurancePanel>("InsurancePanel");
+  table.insuranceInfoPopup = table.Child<InsuranceInfo>("InsuranceInfo");
+  ChooseInsuranceRules(table);
 }
 
-void GameUIManager::ChooseInsuranceRules() {
-  insuranceRulePopup = Child<InsuranceRulePopup>(gameType == static_cast<int>(PokerGame::ShortDeck)
-                                                     ? "InsuranceRulePopup2"
-                                                     : "InsuranceRulePopup");
+void ChooseInsuranceRules(GameUIManager& table) {
+  table.insuranceRulePopup = table.Child<InsuranceRulePopup>(
+      table.gameType == static_cast<int>(PokerGame::ShortDeck) ? "InsuranceRulePopup2"
+                                                               : "InsuranceRulePopup");
 }
 
 std::vector<Route> InsuranceRoutes() {

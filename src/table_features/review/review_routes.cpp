@@ -5,6 +5,7 @@
 #include "table_features/guess/guess_record_panel.h"
 #include "table_features/review/game_review_panel.h"
 #include "table_features/review/hand_pai_pu_entry_ui.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 namespace {
@@ -16,15 +17,17 @@ void OnroundReview(const Reply& reply) {
 
 }  // namespace
 
-void GameUIManager::FindReviewAndGuessPanels() {
-  gameReviewPanel = containerTop->Child<GameReviewPanel>("GameReviewPanel");
-  guessHandPopup = Child<GuessHandPopup>("GuessHandPopup");
-  guessRecordPanel = Child<GuessRecordPanel>("GuessRecordPanel");
+void FindReviewAndGuessPanels(GameUIManager& table) {
+  table.gameReviewPanel = table.containerTop->Child<GameReviewPanel>("GameReviewPanel");
+  table.guessHandPopup = table.Child<GuessHandPopup>("GuessHandPopup");
+  table.guessRecordPanel = table.Child<GuessRecordPanel>("GuessRecordPanel");
 }
 
-void GameUIManager::ShowHandPaiPuEntry(std::string_view tip) {
-  if (!isEntertainmentRoom || StaticData::isReplay || gameReviewPanel->IsActive()) return;
-  HandPaiPuEntryUi::Show(node, tip);
+void ShowHandPaiPuEntry(GameUIManager& table, std::string_view tip) {
+  if (!table.isEntertainmentRoom || StaticData::isReplay || table.gameReviewPanel->IsActive()) {
+    return;
+  }
+  HandPaiPuEntryUi::Show(table.node, tip);
 }
 
 std::vector<Route> ReviewRoutes() { return {{"g/roundReview", OnroundReview}}; }

@@ -6,17 +6,18 @@
 #include "table_features/side/card_type_introduce_popup.h"
 #include "table_features/side/other_panel.h"
 #include "table_features/side/select_panel.h"
+#include "table_features/table_features.h"
 
 namespace quorvel {
 
 QUORVEL_COMPONENT(CardTypeIntroducePopup);
 
-void GameUIManager::FindSidePanels() {
-  roomSetPopup = Child<RoomSetPopup>("RoomSetPopup");
-  gameSharePopup = Child<GameSharePopup>("GameSharePopup");
-  otherPanel = containerTop->Child<OtherPanel>("OtherPanel");
-  cardTypeIntroducePopup = Child<CardTypeIntroducePopup>("CardTypeIntroducePopup");
-  selectPanel = Child<SelectPanel>("SelectPanel");
+void FindSidePanels(GameUIManager& table) {
+  table.roomSetPopup = table.Child<RoomSetPopup>("RoomSetPopup");
+  table.gameSharePopup = table.Child<GameSharePopup>("GameSharePopup");
+  table.otherPanel = table.containerTop->Child<OtherPanel>("OtherPanel");
+  table.cardTypeIntroducePopup = table.Child<CardTypeIntroducePopup>("CardTypeIntroducePopup");
+  table.selectPanel = table.Child<SelectPanel>("SelectPanel");
 }
 
 }  // namespace quorvel
