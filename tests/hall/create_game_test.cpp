@@ -187,6 +187,15 @@ TEST_F(CreateGameTest, TheLimitsAskForConsentOnce) {
   EXPECT_EQ(Create(), "a/QDCreateGame [,夜局,1|2,500,10,30,0,0,0,0,1,0,0,2,1,8,15]");
 }
 
+TEST_F(CreateGameTest, TheInsuranceHelpLeavesTheWayBackOpen) {
+  ScrollTo("/InsHelpBtn");
+  Tap("/InsHelpBtn");
+  CloseForm();
+  EXPECT_FALSE(Locate("/CreateGamePopup")) << "the form is still open";
+  OpenForm();
+  EXPECT_FALSE(Sees("保险说明")) << "the help comes back with the form";
+}
+
 using PracticeCreateGameTest = WithCreateForm<PracticeTest>;
 
 TEST_F(PracticeCreateGameTest, PaysThePriceShownAndEntersTheTable) {

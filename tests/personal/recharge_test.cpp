@@ -100,6 +100,8 @@ TEST_F(RechargeTest, OffersTheChannelsOfTheChosenKind) {
   EXPECT_FALSE(CanTap("/GatewayPayBtn"));
 
   ReceiveChannels("");
+  EXPECT_FALSE(CanTap("/CopyBtn")) << "there is no account to copy";
+  EXPECT_FALSE(Locate("/TxInput")->Get<InputField>()->CanInteract());
   Shot("shop/recharge_no_channel");
   Tap("/SubmitBtn");
   ExpectDialog("暂无人工通道");

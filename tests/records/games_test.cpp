@@ -105,6 +105,7 @@ TEST_F(FinishedGameTest, OnlyTheHighlightsThatExistOpenAReview) {
   Go("本局牌谱");
   Succeed("g/QDGamePai", R"("shoushu":0,"GamePaiData":[])");
   EXPECT_THAT(VisibleTexts(), IsSupersetOf({"共0手", "暂无牌谱"}));
+  EXPECT_FALSE(Sees("点击一手牌观看回放")) << "no hand to tap";
   Shot("records/game_hands_empty");
 }
 

@@ -70,6 +70,8 @@ TEST_F(RecordedHandTest, AHandJustPlayedCanBeWatchedAgain) {
   EXPECT_EQ(TextAt(SeatPart(4, "others/win")), "2000");
   EXPECT_THAT(CardsAt("Paicontrol/MyArea"), testing::ElementsAre("113", "213"));
   EXPECT_THAT(CardsAt(SeatPart(2, "others")), testing::ElementsAre("112", "212"));
+  EXPECT_THAT(TextAt("/BgInfo/BG/Time"), testing::StartsWith("01:59:5"))
+      << "the two hours' game had just begun when the hand was dealt";
   Shot("table/replay");
 }
 

@@ -275,6 +275,13 @@ TEST_F(InsurancePanelTest, AnOmahaOfferShowsFourCardsAHandAndEachOutOnce) {
                   ->CanvasRect()
                   .Intersection(Locate("/InsurancePanel/fanchaopaiView")->CanvasRect())
                   .IsEmpty());
+  const Rect list = Locate("/fanchaopaiView/Viewport")->CanvasRect();
+  for (const char* outs : {"/FanChao", "/ZhuiPing"}) {
+    for (const Ref<Node>& out : Locate(outs)->Children()) {
+      const Rect card = out->CanvasRect();
+      EXPECT_EQ(card.Intersection(list), card) << outs << " holds an out that the list cuts";
+    }
+  }
   Shot("table_features/insurance_omaha");
 }
 

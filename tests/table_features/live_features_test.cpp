@@ -85,6 +85,17 @@ TEST_F(LiveFeaturesTest, TheRulesShowTheServersOdds) {
   Shot("table_features/insurance_odds");
 }
 
+TEST_F(LiveFeaturesTest, TheSideBetLiesClearOfTheUsersOwnCards) {
+  SitDown(0, 1000);
+  AwaitFirstTurn();
+  Tap("/Controlbtns/guessBtn");
+  const Rect frame = Locate("/GuessHandPopup/Dialog")->CanvasRect();
+  for (const char* card : {"/MyArea/1", "/MyArea/2"}) {
+    EXPECT_TRUE(frame.Intersection(Locate(card)->CanvasRect()).IsEmpty())
+        << card << " is cut by the frame's edge, and reads as lying above the shade";
+  }
+}
+
 TEST_F(LiveFeaturesTest, ARightGuessIsPaidAndRecorded) {
   Dealer().SetBots({});
   SitDown(0, 1000);

@@ -104,13 +104,16 @@ void CreateGamePopup::RefreshDiamondCost() {
 
 void CreateGamePopup::ShowInsuranceHelp() {
   CloseInsuranceHelp();
-  Instantiate("hall/create/insurance_help", node);
-  OnTap("InsHelpOverlay", &CreateGamePopup::CloseInsuranceHelp);
-  OnTap("InsHelpOverlay/Card/Ok", &CreateGamePopup::CloseInsuranceHelp);
+  // Over the form's fields, and under its top row, so that the way back stays open.
+  const Ref<Node> ground = Child("BG");
+  Instantiate("hall/create/insurance_help", ground);
+  ground->Child("Top")->BringToFront();
+  OnTap("BG/InsHelpOverlay", &CreateGamePopup::CloseInsuranceHelp);
+  OnTap("BG/InsHelpOverlay/Card/Ok", &CreateGamePopup::CloseInsuranceHelp);
 }
 
 void CreateGamePopup::CloseInsuranceHelp() {
-  if (const Ref<Node> overlay = Find("InsHelpOverlay")) overlay->Destroy();
+  if (const Ref<Node> overlay = Find("BG/InsHelpOverlay")) overlay->Destroy();
 }
 
 }  // namespace quorvel

@@ -164,6 +164,8 @@ void RechargePayPopup::ShowManualChannel() {
   remarkText->SetText(remark.empty() ? advice : remark);
   LoadQr(channel.TextOr("qrUrl"));
   RelayoutManualBody(isFiat, count > 1);
+  copyBtn->SetInteractable(true);
+  txInput->SetInteractable(!submitting && !hasPending);
 }
 
 void RechargePayPopup::ShowNoManualChannel() {
@@ -174,6 +176,10 @@ void RechargePayPopup::ShowNoManualChannel() {
       "暂无人工收款通道。请在管理后台配置收款账号，\n或切换到「在线支付」，或联系客服。");
   LoadQr("");
   RelayoutManualBody(false, false);
+  // With no account there is nothing to copy and no transfer to number; the submit button stays,
+  // since it answers that there is no channel.
+  copyBtn->SetInteractable(false);
+  txInput->SetInteractable(false);
 }
 
 void RechargePayPopup::StepChannel(int step) {

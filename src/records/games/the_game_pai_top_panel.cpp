@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "hall/hall_manager.h"
 #include "records/common/record_texts.h"
+#include "uikit/list/chat_scroller.h"
 
 namespace quorvel {
 namespace {
@@ -48,6 +49,7 @@ bool TheGamePaiTopPanel::AskForPage(int page) {
 void TheGamePaiTopPanel::SetData(const Reply& reply) {
   Child<Label>("Count")->SetText("共" + reply.TextOr("shoushu") + "手");
   ShowPage(reply, "GamePaiData", HandRow);
+  Child("Hint")->SetActive(chatScroller->DataLength() > 0);
 }
 
 }  // namespace quorvel

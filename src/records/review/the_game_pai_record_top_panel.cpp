@@ -1,7 +1,12 @@
 #include "records/review/the_game_pai_record_top_panel.h"
 
+#include <algorithm>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/planes/plane_manager.h"
+#include "engine/template/theme.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "hall/hall_manager.h"
 #include "records/common/reply_view.h"
@@ -27,6 +32,9 @@ constexpr struct {
 
 // Among the sections, for the types 1 to 3.
 constexpr int kInsurancePlaces[] = {4, 6, 8};
+
+constexpr float kTitleHeight = 88;
+constexpr float kEmptyTitleHeight = 64;
 
 }  // namespace
 
@@ -57,7 +65,26 @@ void TheGamePaiRecordTopPanel::SetData(const Reply& reply) {
   for (const Reply& result : reply.ListOrEmpty("result")) {
     AddItem<JsItem>(content->Child("Settlement"), result);
   }
+  ShapeSections();
   Child<ScrollView>("Review")->ScrollTo(0);
+}
+
+// A section with neither rows nor cards, a street that was never dealt, keeps its title in a short
+// quiet bar, so that it does not read as a box whose contents failed to come.
+void TheGamePaiRecordTopPanel::ShapeSections() {
+  for (const Ref<Node>& section : sections) {
+    const bool hasRows = section->ChildAt(1) != nullptr;
+    const Ref<Node> title = section->Child("Title");
+    const Ref<Node> cards = title->Find("Cards");
+    const bool hasCards =
+        cards && std::ranges::any_of(cards->Children(),
+                                     [](const Ref<Node>& card) { return card->IsActiveSelf(); });
+    const bool isEmpty = !hasRows && !hasCards;
+    title->SetHeight(isEmpty ? kEmptyTitleHeight : kTitleHeight);
+    title->Child("Divider")->SetActive(hasRows);
+    title->Child<Label>("Text")->SetColor(ThemeColor(isEmpty ? "faint" : "gold"));
+    title->Child<Image>("Mark")->SetColor(ThemeColor(isEmpty ? "line" : "gold"));
+  }
 }
 
 void TheGamePaiRecordTopPanel::ClearList() {

@@ -22,6 +22,7 @@ class TheGamePaiRecordTopPanel : public BasePlane {
   void ShowHeader(const Reply& reply);
   void ShowStreets(const Reply& reply);
   void ShowInsurance(const std::vector<Reply>& blocks);
+  void ShapeSections();
   void ClearList();
 
   Ref<Node> content;

@@ -36,8 +36,9 @@ constexpr float kWinLabelRise = 40;
 constexpr float kShownCardsOverlap = 6;
 constexpr float kAvatarRadius = 49;
 constexpr float kReachBesideBoard = 110;
-// At a side seat the amount won lies over the name, and the glow shrinks to stay on the screen.
-constexpr float kSideGlowScale = 0.7f;
+// At a side seat the amount won lies where the name is. The glow turns, so it shrinks until its
+// whole disc fits between the seat's middle and the screen's edge.
+constexpr float kSideGlowScale = 0.65f;
 
 int LeastBuyIn(const GameManager& model) {
   const int chips = ToInt(static_cast<double>(model.roomMinTakeMoneyRatio) * model.roomXiaoMang *
@@ -251,11 +252,16 @@ void PlayInfo::PlayWinEffect() {
 
   SoundManager::Play("Audio/win");
   winTrans->SetActive(true);
+  // The amount takes the name's place while it floats, rather than half covering it.
+  playerName->SetActive(false);
   tween::StopAll(winTrans);
   winTrans->SetPosition(winRest);
   tween::MoveY(winTrans, winRest.y + kWinLabelRise, kWinLabelSeconds)
       .SetEase(Ease::Linear)
-      .OnComplete(this, [this] { winTrans->SetActive(false); });
+      .OnComplete(this, [this] {
+        winTrans->SetActive(false);
+        playerName->SetActive(true);
+      });
 }
 
 }  // namespace quorvel

@@ -15,6 +15,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kBriefSeconds = 2;
+constexpr int kMessageFontSize = 24;
+constexpr int kLeastMessageFontSize = 20;
 
 std::string Figure(const Reply& push, std::string_view key) { return EscapeMarkup(push.Text(key)); }
 
@@ -92,6 +94,7 @@ void InsuranceInfo::ShowPlayer(const Reply& player) {
 
 void InsuranceInfo::ShowBriefly(std::string_view text) {
   message->SetText(text);
+  FitOnOneLine();
   BeginNotice(false);
   wait(kBriefSeconds);
 }
@@ -100,7 +103,19 @@ void InsuranceInfo::wait(int seconds) {
   hiding = After(seconds, [this] { HideView(); });
 }
 
+// A notice that one line holds at a slightly smaller size is set so, rather than wrapped with a
+// figure alone on its second line; a longer one wraps at the usual size.
+void InsuranceInfo::FitOnOneLine() {
+  const float room = message->node->Size().x;
+  for (int size = kMessageFontSize; size >= kLeastMessageFontSize; --size) {
+    message->SetFontSize(size);
+    if (message->PreferredSize(kX).value_or(room + 1) <= room) return;
+  }
+  message->SetFontSize(kMessageFontSize);
+}
+
 void InsuranceInfo::ShowSecondsLeft() {
+  message->SetFontSize(kMessageFontSize);
   message->SetText(fmt::format("玩家购买保险中<color=#FFCF33FF>{}s</color>", ToInt(timer)));
 }
 

@@ -33,6 +33,7 @@ class InsuranceInfo : public BasePopup {
   void BeginNotice(bool isCountdown);
   void ShowPlayer(const Reply& player);
   void ShowBriefly(std::string_view text);
+  void FitOnOneLine();
   void wait(int seconds);  // then hides
   void ShowSecondsLeft();
   void OpenMirror();

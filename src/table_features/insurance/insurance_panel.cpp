@@ -21,6 +21,17 @@ namespace {
 
 constexpr size_t kFlopSize = 3;
 
+// Outs that would run past the list's foot are drawn smaller, more to a row, when all of them then
+// show; otherwise they keep their size and the list scrolls.
+struct OutsGrid {
+  Vec2 cell;
+  int columns;
+};
+constexpr OutsGrid kOutsGrid{{64, 90}, 9};
+constexpr OutsGrid kCompactOutsGrid{{52, 73}, 10};
+// Room under the last row, where the fade that says the list goes on lies.
+constexpr float kOutsFoot = 48;
+
 }  // namespace
 
 QUORVEL_COMPONENT(InsurancePanel);
@@ -119,6 +130,7 @@ void InsurancePanel::SetData(const Reply& offer) {
   ShowTrailingPlayers(offer.ListOrEmpty("failplayers"));
   AddOuts(offer.ListOrEmpty("fanChaos"), card::Kind::Overtake);
   AddOuts(offer.ListOrEmpty("zhuiPings"), card::Kind::Tie);
+  FitOuts();
   SelectAllOuts(true);
 
   if (isMine) {
@@ -203,6 +215,22 @@ void InsurancePanel::AddOuts(const std::vector<Reply>& outs, card::Kind kind) {
     cardPos[out->id] = out;
     (overtakes ? allCardF : allCardZ).push_back(out);
   }
+}
+
+void InsurancePanel::FitOuts() {
+  const Ref<ScrollView> view = Child<ScrollView>("fanchaopaiView");
+  const auto shape = [&](const OutsGrid& grid) {
+    for (const Ref<Node>& outs : {fanchaopaiContent, zhuipingpaiContent}) {
+      outs->Get<GridLayout>()->SetCellSize(grid.cell);
+      outs->Get<GridLayout>()->SetColumns(grid.columns);
+    }
+    RebuildLayout(view->Content());
+    return view->Content()->Size().y - kOutsFoot <= view->Viewport()->Size().y;
+  };
+  const bool roomy = shape(kOutsGrid);
+  const bool compact = !roomy && shape(kCompactOutsGrid);
+  if (!roomy && !compact) shape(kOutsGrid);
+  Child("MoreOuts")->SetActive(!compact);
 }
 
 void InsurancePanel::SelectOut(const Ref<card>& out, bool selected) {

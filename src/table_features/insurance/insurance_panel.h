@@ -54,6 +54,7 @@ class InsurancePanel : public BasePlane {
   void ShowCards(const Reply& offer);
   void ShowTrailingPlayers(const std::vector<Reply>& players);
   void AddOuts(const std::vector<Reply>& outs, card::Kind kind);
+  void FitOuts();
   void SelectOut(const Ref<card>& out, bool selected);
   void SelectAllOuts(bool selected);
   void ShowOutCounts();

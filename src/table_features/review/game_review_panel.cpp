@@ -4,6 +4,7 @@
 #include "core/shell/static_function.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/template/theme.h"
 #include "engine/ui/widgets.h"
 #include "table_features/review/game_review_item.h"
 #include "table_features/review/review_rules.h"
@@ -43,13 +44,17 @@ void GameReviewPanel::RoundReviewCallBack(const Reply& hand) {
   for (size_t i = 0; i < commonCards.size(); ++i) {
     commonCards[i]->SetActive(board[i] != kHiddenCard);
     commonCards[i]->SetSprite(CardFace(board[i]));
+    commonCards[i]->SetColor(kWhite);
   }
 
   ClearRows();
+  bool hasRows = false;
   for (const Reply& player : hand.ListOrEmpty("playerList")) {
     if (!player.Has("type")) continue;
     AddRow("table_features/review/game_review_item")->Get<GameReviewItem>()->SetInfo(player, board);
+    hasRows = true;
   }
+  if (!hasRows) QuietenBoard();
 }
 
 void GameReviewPanel::ClearItem() {
@@ -58,6 +63,13 @@ void GameReviewPanel::ClearItem() {
     slot->SetSprite(CardBack());
     slot->SetActive(true);
   }
+  QuietenBoard();
+}
+
+// A page without players has nothing to read on its board; the next page with players brightens it.
+void GameReviewPanel::QuietenBoard() {
+  for (const Ref<Image>& slot : commonCards) slot->SetColor(ThemeColor("dimmedCard"));
+  baoxian->SetColor(ThemeColor("faint"));
 }
 
 }  // namespace quorvel

@@ -24,6 +24,7 @@ class GameReviewPanel : public PagedPanel {
   void AskForPage() override { Ask(isMine()); }
   void Ask(int view);
   void EndDrag();
+  void QuietenBoard();
 
   std::vector<Ref<Image>> commonCards;
   Ref<Label> baoxian;

@@ -97,6 +97,7 @@ struct HandRecord {
   int seatCount = 9;
   int64_t startedAt = 0;  // Unix milliseconds.
   int64_t endedAt = 0;
+  int64_t clockLeft = 0;  // Milliseconds that the game had left when the hand began.
 
   Stakes stakes;
   int buttonSeat = 0;

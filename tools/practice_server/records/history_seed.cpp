@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "practice_server/poker/bot.h"
 #include "practice_server/records/history.h"
 
@@ -62,6 +64,8 @@ void History::SeedGame(const Json& entry, Random& random) {
     hand.seatCount = room.rules.seats;
     hand.endedAt = room.openedAt + (length * (i + 1) / count).count();
     hand.startedAt = hand.endedAt - Duration(1min).count();
+    const Duration played(hand.startedAt - room.openedAt);
+    hand.clockLeft = std::clamp(length - played, Duration(0), length).count();
     for (poker::HandPlayer& player : players) {
       player.startStack = hand.PlayerAt(player.seat).Stack();
       if (player.startStack < buyIn / 4) player.startStack += buyIn;

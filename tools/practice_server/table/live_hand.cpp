@@ -25,7 +25,7 @@ constexpr int kBoardPrice = 1;
 }  // namespace
 
 LiveHand::LiveHand(World& world, const Room& room, Roster& roster, poker::HandSetup setup,
-                   poker::MoveScript script, std::function<void()> finished)
+                   poker::MoveScript script, Duration clockLeft, std::function<void()> finished)
     : world(world),
       room(room),
       roster(roster),
@@ -34,7 +34,8 @@ LiveHand::LiveHand(World& world, const Room& room, Roster& roster, poker::HandSe
       finished(std::move(finished)),
       insurance(world.clock, roster, hand),
       timer(world.clock),
-      startedAt(world.clock.Now()) {
+      startedAt(world.clock.Now()),
+      clockLeft(clockLeft) {
   for (const HandPlayer& player : hand.Record().players) roster.At(player.seat)->dealtIn = true;
   SyncChips();
   roster.Broadcast(pushes::Button(hand.Record().buttonSeat));
@@ -161,6 +162,7 @@ void LiveHand::Showdown() {
   record.seatCount = room.rules.seats;
   record.startedAt = startedAt;
   record.endedAt = world.clock.Now();
+  record.clockLeft = clockLeft.count();
   world.Get<HandHistory>().hands.Add(record);
 
   if (!record.showdown || cardsFaceUp) return PayWinners();

@@ -16,8 +16,9 @@ namespace practice {
 class LiveHand {
  public:
   // `finished` may destroy the hand.
+  // `clockLeft` is the game's time left as the hand begins, kept in its record.
   LiveHand(World& world, const Room& room, Roster& roster, poker::HandSetup setup,
-           poker::MoveScript script, std::function<void()> finished);
+           poker::MoveScript script, Duration clockLeft, std::function<void()> finished);
 
   const poker::Hand& Rules() const { return hand; }
   InsuranceDesk& Insurance() { return insurance; }
@@ -89,6 +90,7 @@ class LiveHand {
   InsuranceDesk insurance;
   Timer timer;
   UnixMs startedAt;
+  Duration clockLeft;
 
   bool cardsDealt = false;
   bool awaitingMove = false;

@@ -62,7 +62,8 @@ class Narrator {
       seats.push_back(SeatEntryOf(player, player.startStack - ante));
       antes += ante;
     }
-    told.push_back(pushes::RoomInfo(RoomOf(record), 0s, pushes::StartPrompt::kNone, false));
+    told.push_back(pushes::RoomInfo(RoomOf(record), Duration(record.clockLeft),
+                                    pushes::StartPrompt::kNone, false));
     told.push_back(pushes::Snapshot(viewer ? viewer->seat : -1, seats));
     told.push_back(pushes::Button(record.buttonSeat));
     if (antes > 0) told.push_back(pushes::PotPile(antes));

@@ -175,7 +175,7 @@ void Table::BeginHand() {
                              .startStack = player->chips});
   }
   hand = std::make_unique<LiveHand>(world, room, roster, std::move(setup), std::move(rigged.moves),
-                                    [this] { FinishHand(); });
+                                    TimeLeft(), [this] { FinishHand(); });
 }
 
 void Table::FinishHand() {
