@@ -39,6 +39,12 @@ class Peer {
     throw std::runtime_error("the server says nothing");
   }
 
+  // Neither closed nor answered.
+  bool Waits() {
+    char byte;
+    return recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) < 0 && errno == EAGAIN;
+  }
+
   std::string ReadToEnd() {
     std::string all;
     for (std::string more; !(more = Read()).empty();) all += more;
@@ -172,6 +178,19 @@ TEST(ServerSockets, TheWebOriginServesPagesAndPicturesAndNoOtherFile) {
                            "/v1/create-qr-code/?data=", "/v1/create-qr-code/?size=-1&data=a"}) {
     EXPECT_THAT(Fetch(server, path), StartsWith("HTTP/1.1 404")) << path;
   }
+}
+
+TEST(ServerSockets, TheWebOriginServesOthersWhileClientsSendSlowly) {
+  Server server;
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < 64; ++i) {
+    slow.push_back(std::make_unique<Peer>(server, server.WebPort()));
+    slow.back()->Write("GET /terms HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  EXPECT_THAT(Fetch(server, "/terms"), StartsWith("HTTP/1.1 200"));
+  for (const auto& peer : slow) EXPECT_TRUE(peer->Waits()) << "given up before the fresh one";
+  // Then each of them meets its deadline.
+  for (const auto& peer : slow) peer->ReadToEnd();
 }
 
 }  // namespace
