@@ -189,8 +189,16 @@ TEST(ServerSockets, TheWebOriginServesOthersWhileClientsSendSlowly) {
   }
   EXPECT_THAT(Fetch(server, "/terms"), StartsWith("HTTP/1.1 200"));
   for (const auto& peer : slow) EXPECT_TRUE(peer->Waits()) << "given up before the fresh one";
-  // Then each of them meets its deadline.
+  // Then each of them meets its deadline, as does one that sends a byte at a time.
   for (const auto& peer : slow) peer->ReadToEnd();
+  Peer trickle(server, server.WebPort());
+  trickle.Write("GET /terms HTTP/1.1\r\nX: ");
+  const auto giveUp = std::chrono::steady_clock::now() + 30s;
+  while (trickle.Waits() && std::chrono::steady_clock::now() < giveUp) {
+    trickle.Write("a");
+    std::this_thread::sleep_for(250ms);
+  }
+  EXPECT_FALSE(trickle.Waits());
 }
 
 }  // namespace

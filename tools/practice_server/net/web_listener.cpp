@@ -4,9 +4,16 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -19,9 +26,13 @@
 namespace practice {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr char kLoopback[] = "127.0.0.1";
-// How long a connection may leave the listener waiting for its next bytes, or for room to write.
-constexpr time_t kPatienceSeconds = 2;
+// A connection is closed when it has been silent this long, or has lasted the whole deadline.
+constexpr milliseconds kPatience{1'000};
+constexpr milliseconds kDeadline{10'000};
 
 struct Job {
   WebRequest request;
@@ -59,6 +70,66 @@ class ConnectionThreads : public httplib::TaskQueue {
   int running = 0;
 };
 
+// A connection's socket, which gives up waiting at its deadline.
+class DeadlineStream final : public httplib::Stream {
+ public:
+  explicit DeadlineStream(int socket) : fd(socket) {}
+
+  bool is_readable() const override { return Wait(POLLIN); }
+  bool is_writable() const override { return Wait(POLLOUT); }
+  ssize_t read(char* bytes, size_t size) override {
+    return Wait(POLLIN) ? recv(fd, bytes, size, 0) : -1;
+  }
+  ssize_t write(const char* bytes, size_t size) override {
+    return Wait(POLLOUT) ? send(fd, bytes, size, MSG_NOSIGNAL) : -1;
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Address(getpeername, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Address(getsockname, ip, port);
+  }
+  int socket() const override { return fd; }
+
+ private:
+  bool Wait(short events) const {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+    pollfd one{.fd = fd, .events = events};
+    return left.count() > 0 &&
+           ::poll(&one, 1, static_cast<int>(std::min(left, kPatience).count())) > 0;
+  }
+
+  template <typename Ask>
+  void Address(Ask ask, std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    if (ask(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+      return;
+    }
+    ip = text.data();
+    port = ntohs(address.sin_port);
+  }
+
+  const int fd;
+  const Clock::time_point deadline = Clock::now() + kDeadline;
+};
+
+// Serves one request on each connection, within the connection's deadline.
+class DeadlineServer final : public httplib::Server {
+ private:
+  bool process_and_close_socket(int socket) override {
+    DeadlineStream stream(socket);
+    bool closed = false;
+    const bool served =
+        process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return served;
+  }
+};
+
 }  // namespace
 
 struct WebListener::State {
@@ -76,7 +147,7 @@ struct WebListener::State {
     return std::exchange(jobs, {});
   }
 
-  httplib::Server server;
+  DeadlineServer server;
   int port = 0;
   std::mutex mutex;
   std::vector<Job> jobs;
@@ -85,7 +156,7 @@ struct WebListener::State {
 };
 
 WebListener::WebListener(int port) : state(std::make_unique<State>()) {
-  httplib::Server& server = state->server;
+  DeadlineServer& server = state->server;
   // The library's default would let two servers share one port.
   int listening = -1;
   server.set_socket_options([&listening](int socket) {
@@ -93,11 +164,6 @@ WebListener::WebListener(int port) : state(std::make_unique<State>()) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     listening = socket;
   });
-  // An idle connection would hold up the exit, and a silent one its thread.
-  server.set_keep_alive_max_count(1);
-  server.set_keep_alive_timeout(1);
-  server.set_read_timeout(kPatienceSeconds);
-  server.set_write_timeout(kPatienceSeconds);
   server.new_task_queue = [] { return new ConnectionThreads; };
   server.set_payload_max_length(1 << 20);
 
