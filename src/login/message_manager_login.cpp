@@ -1,10 +1,13 @@
 #include "login/message_manager_login.h"
 
+#include <fmt/core.h>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/login_session.h"
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/static_data.h"
 #include "core/shell/static_function.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/stage.h"
@@ -24,9 +27,19 @@ void OnCheckVersion(const Reply& reply) {
   }
 }
 
+// An id that no user could have makes the reply malformed: nothing of it is kept.
+std::string AnsweredUserId(const Reply& reply) {
+  if (!reply.Has("id")) return LoginSession::UserId;
+  std::string id = reply.Text("id");
+  if (!LoginSession::IsPlausibleUserId(id)) {
+    throw MissingObject(fmt::format("登录回复的用户ID无效（{} 字节）", id.size()));
+  }
+  return id;
+}
+
 void AcceptLogin(const Reply& reply) {
   const std::string password = reply.TextOr("password");
-  LoginSession::Remember(reply.TextOr("id", LoginSession::UserId),
+  LoginSession::Remember(AnsweredUserId(reply),
                          password.empty() ? LoginSession::Password : password);
 
   const bool hasPassword = reply.Is("hasPassword", "1");

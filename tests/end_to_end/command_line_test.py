@@ -38,6 +38,23 @@ class CommandLine(unittest.TestCase):
                 [line] = done.stderr.splitlines()
                 self.assertIn(name, line)
 
+    def test_a_second_client_on_one_data_folder_says_so(self):
+        first = subprocess.Popen([BIN / "quorvel-drive", "--config", "nobody.toml", "--data-dir",
+                                  "data"], cwd=self.folder, stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(first.kill)
+        with first.stdin:
+            print("texts", file=first.stdin, flush=True)
+            first.stdout.readline()
+            done = self.start("quorvel-drive", "--config", "nobody.toml", "--data-dir", "data")
+            self.assertEqual((done.returncode, done.stdout), (1, ""))
+            [line] = done.stderr.splitlines()
+            self.assertIn("in use", line)
+            self.assertIn("--data-dir", line)
+        self.assertEqual(first.wait(PATIENCE), 0)
+        first.stdout.close()
+        self.assertEqual(self.drive(commands="texts"), (0, [True]))
+
     def test_only_a_script_stops_at_its_first_failure(self):
         commands = "# a comment\n\ntexts\nkey shift\nlinks"
         (self.folder / "script").write_text(commands)

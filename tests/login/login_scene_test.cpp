@@ -84,6 +84,33 @@ TEST_F(LoginSceneTest, AnAcceptedLoginKeepsTheProfileAndEntersTheHall) {
   EXPECT_EQ(Platform::Preferences().GetInt("needSetPasswordTip", -1), 0);
 }
 
+TEST_F(LoginSceneTest, ALoginReplyWithAnImplausibleIdIsRefused) {
+  OpenForm();
+  Stage::Get().DefineScene("Main", [](const Ref<Node>&) {});
+  Submit("mia", "typed secret");
+  const std::string kIds[] = {R"("")",
+                              R"("a b")",
+                              R"("7\n")",
+                              R"("１")",
+                              R"("7;x")",
+                              R"("牌")",
+                              std::string(67, '9'),
+                              R"(1e20)",
+                              R"({"id":7})",
+                              R"(null)",
+                              '"' + std::string(65, 'a') + '"',
+                              '"' + std::string(11 << 20, '7') + '"'};
+  for (const std::string& id : kIds) {
+    Receive("a/QDLogin", R"({"success":1,"id":)" + id + R"(,"url":"u","diamond":5,"coin":9})");
+    EXPECT_EQ(StaticData::selectScene, kLoginScene) << id.substr(0, 80);
+    EXPECT_EQ(Stored("userid"), "mia") << id.substr(0, 80);
+  }
+  EXPECT_EQ(LoginSession::UserId, "mia");
+  Receive("a/QDLogin", R"({"success":1,"id":"u.s-1_@x","url":"u","diamond":5,"coin":9})");
+  EXPECT_EQ(StaticData::selectScene, kMainScene);
+  EXPECT_EQ(Stored("userid"), "u.s-1_@x");
+}
+
 TEST_F(LoginSceneTest, TheServerCanSignTheUserInAndOut) {
   OpenForm();
   Receive("a/QDthirdPartyLogin", R"({"success":1,"account":7,"pwd":"ticket"})");

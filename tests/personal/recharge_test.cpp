@@ -176,6 +176,24 @@ TEST_F(RechargeTest, APaymentAddressIsShownAndOpenedButNeverLogged) {
   EXPECT_THAT(LogLines(), Each(Not(HasSubstr("secret"))));
 }
 
+TEST_F(RechargeTest, OnlyTheUsersOwnOrderOpensItsPaymentAddress) {
+  constexpr const char* kPushed =
+      R"({"success":1,"channelType":"GATEWAY","payUrl":"https://pay.test/x"})";
+  Open();
+  ReceiveChannels(R"({"channelType":"gateway","configId":"g","ready":"1.0"})");
+  Receive(kOrder, kPushed);
+  Wait(0.5);
+  EXPECT_THAT(Links(), IsEmpty());
+  EXPECT_FALSE(Sees("已提交，等待审核到账"));
+  EXPECT_TRUE(CanTap("/GatewayPayBtn"));
+
+  Tap("前往支付");
+  Receive(kOrder, R"({"success":1,"channelType":"GATEWAY","payUrl":"https://pay.test/mine"})");
+  Receive(kOrder, kPushed);
+  Wait(0.5);
+  EXPECT_THAT(Links(), ElementsAre("https://pay.test/mine"));
+}
+
 using PurchaseTest = PracticeTest;
 
 TEST_F(PurchaseTest, AManualOrderGoesFromThePackageToCreditedDiamonds) {

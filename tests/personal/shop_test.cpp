@@ -2,6 +2,7 @@
 #include "core/shell/static_data.h"
 #include "engine/ui/image.h"
 #include "personal/pay_types/select_pay_popup.h"
+#include "personal/shop/shop_diamond_top_panel.h"
 #include "support/table_test.h"
 
 namespace quorvel {
@@ -119,17 +120,38 @@ TEST_F(ShopTest, IconKeysNameArtOrAPaintedGlyphAndNeverAPath) {
 
 TEST_F(ShopTest, ADirectPurchaseReplyOpensThePopupOrTheBrowser) {
   EnterScene("Main");
-  Receive("g/QDBuyDiamond", R"({"success":1,"mode":"online","url":"https://pay.test/1"})");
+  const auto answer = [&](std::string_view reply) {
+    ShopDiamondTopPanel::AwaitPurchase();
+    Receive("g/QDBuyDiamond", reply);
+  };
+  answer(R"({"success":1,"mode":"online","url":"https://pay.test/1"})");
   EXPECT_THAT(Links(), ElementsAre("https://pay.test/1"));
   EXPECT_FALSE(Sees("确定"));
-  Receive("g/QDBuyDiamond", R"({"success":1,"url":"file:///etc"})");
+  answer(R"({"success":1,"url":"file:///etc"})");
   Until("支付链接无效");
-  Receive("g/QDBuyDiamond", R"({"success":1,"tip":"","message":"稍后再试"})");
+  answer(R"({"success":1,"tip":"","message":"稍后再试"})");
   Until("稍后再试");
-  Receive("g/QDBuyDiamond", R"({"success":1,"tip":" ","message":"  "})");
+  answer(R"({"success":1,"tip":" ","message":"  "})");
   EXPECT_EQ(TextAt("/PopupCommon/Message"), "Telegram Stars 未配置，请稍后再试或选择人工特惠");
-  Receive("g/QDBuyDiamond", R"({"success":1,"mode":"offline","packageId":"p"})");
+  answer(R"({"success":1,"mode":"offline","packageId":"p"})");
   Until("套餐 ID：p");
+}
+
+TEST_F(ShopTest, APurchaseReplyThatNobodyAskedForOpensNothing) {
+  EnterScene("Main");
+  const std::string online = R"({"success":1,"mode":"online","url":"https://pay.test/1"})";
+  Receive("g/QDBuyDiamond", online);
+  ShopDiamondTopPanel::AwaitPurchase();
+  Receive("g/QDBuyDiamond", R"({"success":0,"message":"余额不足"})");
+  Until("余额不足");
+  Receive("g/QDBuyDiamond", online);
+  ShopDiamondTopPanel::AwaitPurchase();
+  Receive("g/QDBuyDiamond", online);
+  Receive("g/QDBuyDiamond", R"({"success":1,"mode":"online","url":"https://pay.test/2"})");
+  Receive("g/QDBuyDiamond", R"({"success":1,"mode":"offline","packageId":"p"})");
+  Wait(0.5);
+  EXPECT_THAT(Links(), ElementsAre("https://pay.test/1"));
+  EXPECT_FALSE(Sees("套餐 ID：p"));
 }
 
 using TableShopTest = TableTest;

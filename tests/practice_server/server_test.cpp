@@ -39,6 +39,12 @@ class Peer {
     throw std::runtime_error("the server says nothing");
   }
 
+  // Neither closed nor answered.
+  bool Waits() {
+    char byte;
+    return recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) < 0 && errno == EAGAIN;
+  }
+
   std::string ReadToEnd() {
     std::string all;
     for (std::string more; !(more = Read()).empty();) all += more;
@@ -172,6 +178,27 @@ TEST(ServerSockets, TheWebOriginServesPagesAndPicturesAndNoOtherFile) {
                            "/v1/create-qr-code/?data=", "/v1/create-qr-code/?size=-1&data=a"}) {
     EXPECT_THAT(Fetch(server, path), StartsWith("HTTP/1.1 404")) << path;
   }
+}
+
+TEST(ServerSockets, TheWebOriginServesOthersWhileClientsSendSlowly) {
+  Server server;
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (int i = 0; i < 64; ++i) {
+    slow.push_back(std::make_unique<Peer>(server, server.WebPort()));
+    slow.back()->Write("GET /terms HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  EXPECT_THAT(Fetch(server, "/terms"), StartsWith("HTTP/1.1 200"));
+  for (const auto& peer : slow) EXPECT_TRUE(peer->Waits()) << "given up before the fresh one";
+  // Then each of them meets its deadline, as does one that sends a byte at a time.
+  for (const auto& peer : slow) peer->ReadToEnd();
+  Peer trickle(server, server.WebPort());
+  trickle.Write("GET /terms HTTP/1.1\r\nX: ");
+  const auto giveUp = std::chrono::steady_clock::now() + 30s;
+  while (trickle.Waits() && std::chrono::steady_clock::now() < giveUp) {
+    trickle.Write("a");
+    std::this_thread::sleep_for(250ms);
+  }
+  EXPECT_FALSE(trickle.Waits());
 }
 
 }  // namespace

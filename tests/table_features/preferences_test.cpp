@@ -11,6 +11,7 @@ class TablePreferencesTest : public FeaturesTest {
   // Reads the preferences from their file again, as a new process does.
   void Restart() {
     Quit();
+    Platform::Preferences().Flush();  // as a process does when it ends
     Platform::Preferences() = Preferences(Platform::DataFolder() / "preferences.json");
     EnterTable();
   }

@@ -51,7 +51,15 @@ TEST_F(ShareTest, ARoomNameCannotChangeTheLink) {
   StaticData::UpdateURL = "https://a.test/?v=1";
   EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&room=7&name=a%26b%20%7bblinds%7d");
   StaticData::shareInviteUrl = "{downloadUrl}&r={roomId}&n={roomName}&b={blinds}&{x}";
-  EXPECT_EQ(InvitationLink(room), "https://a.test/?v=1&r=7&n=a%26b%20%7bblinds%7d&b=1%2f2&{x}");
+  EXPECT_EQ(InvitationLink(room),
+            "https%3a%2f%2fa.test%2f%3fv%3d1&r=7&n=a%26b%20%7bblinds%7d&b=1%2f2&{x}");
+}
+
+TEST_F(ShareTest, TheDownloadAddressStaysOneValueOfTheLink) {
+  StaticData::UpdateURL = "https://get.test/app?a=1&b=2#top";
+  StaticData::shareInviteUrl = "https://i.test/?r={roomId}&d={downloadUrl}&n={roomName}";
+  EXPECT_EQ(InvitationLink({"7", "x", "1/2"}),
+            "https://i.test/?r=7&d=https%3a%2f%2fget.test%2fapp%3fa%3d1%26b%3d2%23top&n=x");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/net/create_socket.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -84,11 +85,23 @@ float CreateSocket::GetLatency() const {
   return std::chrono::duration<float, std::milli>(*heartbeatHeard - heartbeatSent).count();
 }
 
+// A server past the queue's limits, or one that exhausts memory, is a lost connection like any
+// other: the client reconnects at once instead of working through what it sent.
 void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
   const std::stop_token stop = thisAttempt.get_token();
   if (!Sleep(stop, options.connectPause)) return;
-  if (const std::shared_ptr<TcpSocket> stream = _socketStart(stop))
-    _myReceiveControl(*stream, stop);
+  std::string overwhelmed;
+  try {
+    if (const std::shared_ptr<TcpSocket> stream = _socketStart(stop)) {
+      _myReceiveControl(*stream, stop);
+    }
+  } catch (const QueueOverflow& error) {
+    overwhelmed = error.what();
+  } catch (const std::bad_alloc&) {
+    queue.ClearMessage();
+    overwhelmed = "内存不足，已清空消息";
+  }
+  if (!overwhelmed.empty()) LogWarning("接收消息失败:{}，断开重连", overwhelmed);
   _netDownControl(thisAttempt);
 }
 
@@ -114,12 +127,18 @@ std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
   return stream;
 }
 
+// Lets QueueOverflow and std::bad_alloc through, with the decoder's memory already given back.
 void CreateSocket::_myReceiveControl(TcpSocket& stream, std::stop_token stop) {
-  StreamDecoder decoder(cipher, queue, [this](std::string_view payload) { OnHeartbeat(payload); });
-  std::vector<char> buffer(kReadSize);
   try {
+    StreamDecoder decoder(cipher, queue,
+                          [this](std::string_view payload) { OnHeartbeat(payload); });
+    std::vector<char> buffer(kReadSize);
     for (std::string_view bytes; !(bytes = stream.Read(buffer)).empty();) decoder.Feed(bytes);
     if (!stop.stop_requested()) LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
+  } catch (const QueueOverflow&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& error) {
     if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
   }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,28 @@ struct Message {
   std::optional<std::string> data;  // the frame's trailing block
 };
 
+// How much of the server's messages may wait for the main thread, which takes one a fixed step.
+// A table sends a few a second, and the largest replies are some hundred kilobytes.
+struct QueueLimits {
+  size_t messages = 20'000;
+  size_t bytes = 64 << 20;  // of message text and trailing blocks
+};
+
+// A server that sends faster than the client can ever handle; the queue has been emptied.
+class QueueOverflow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The queue from the connection's threads to the main thread. Adding wakes the main loop.
 class MessageControl {
  public:
+  explicit MessageControl(QueueLimits limits = {}) : limits(limits) {}
+
+  // The connection's own reports and replayed messages are never refused.
   void AddMessage(Message message);
-  // A text that is no JSON object is dropped.
+  // A server's message. A text that is no JSON object is dropped. One past the limits empties the
+  // queue and throws QueueOverflow.
   void AddMessage(std::string_view json, std::optional<std::string> data);
   void ClearMessage();
   // Takes the oldest message.
@@ -34,8 +52,17 @@ class MessageControl {
   bool HasMessages();
 
  private:
-  std::mutex mutex;
-  std::deque<Message> messages;
+  struct Entry {
+    Message message;
+    size_t bytes = 0;
+  };
+
+  void Append(Entry entry);
+
+  const QueueLimits limits;
+  std::mutex mutex;  // guards the two below
+  std::deque<Entry> messages;
+  size_t bytes = 0;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "core/shell/login_session.h"
 
+#include <algorithm>
+
 #include "engine/base/numbers.h"
 #include "engine/platform/platform.h"
 
@@ -12,6 +14,15 @@ void LoginSession::Remember(std::string userId, std::string password, std::strin
   if (!UserId.empty()) Platform::Preferences().SetString(PrefsUserId, UserId);
   Platform::Preferences().SetString(PrefsType, Type);
   WipeStoredPassword();
+}
+
+bool LoginSession::IsPlausibleUserId(std::string_view id) {
+  constexpr size_t kLongestUserId = 64;
+  const auto plain = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           c == '-' || c == '.' || c == '@';
+  };
+  return !id.empty() && id.size() <= kLongestUserId && std::ranges::all_of(id, plain);
 }
 
 std::vector<std::string> LoginSession::BuildLoginArgs() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/services.h"
@@ -18,6 +19,8 @@ struct LoginSession {
 
   static void Remember(std::string userId, std::string password, std::string type = "1");
   static bool HasMemoryCredentials() { return !UserId.empty() && !Password.empty(); }
+  // What a server may give as a user id: it is stored and sent back at every login.
+  static bool IsPlausibleUserId(std::string_view id);
   // The arguments of "a/QDLogin": user id, password, "1", longitude, latitude.
   static std::vector<std::string> BuildLoginArgs();
 

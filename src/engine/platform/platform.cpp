@@ -30,6 +30,7 @@ void KeepDataPrivate(const std::filesystem::path& folder, bool isOwnFolder) {
 
 Platform::Platform(Kind kind, const Options& options)
     : dataFolder(ChooseDataFolder(kind, options.dataFolder)),
+      folderLock(dataFolder),
       preferences(dataFolder / "preferences.json"),
       services(MakeRecordingServices(record)) {
   record.position = options.position;

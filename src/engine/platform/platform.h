@@ -25,6 +25,7 @@ class Platform {
     std::optional<Coordinates> position;
   };
 
+  // Throws FolderInUse while another client holds the data folder.
   explicit Platform(Kind kind, const Options& options = {});
   ~Platform();
   Platform(const Platform&) = delete;
@@ -56,6 +57,7 @@ class Platform {
 
   std::optional<TemporaryFolder> temporaryFolder;
   std::filesystem::path dataFolder;
+  FolderLock folderLock;  // two clients would drop each other's preferences
   quorvel::Preferences preferences;
   DeviceRecord record;
   Services services;

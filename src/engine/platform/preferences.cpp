@@ -1,24 +1,90 @@
 #include "engine/platform/preferences.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
-#include "engine/base/resources.h"
 #include "engine/platform/files.h"
 
 namespace quorvel {
 
 using nlohmann::json;
 
-Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
-  const auto text = ReadFile(file);
-  if (!text || Parse(*text)) return;
-  values.clear();
-  const std::string aside = file.string() + ".corrupt";
-  std::error_code ignored;
-  std::filesystem::rename(file, aside, ignored);
-  LogWarning("偏好设置文件已损坏，已移至 {}", aside);
+// Writes the newest content on a thread of its own; content that a newer one replaced before its
+// turn is never written.
+class Preferences::Writer {
+ public:
+  explicit Writer(std::filesystem::path file) : file(std::move(file)) {}
+
+  void Save(std::string content) {
+    {
+      const std::lock_guard lock(mutex);
+      pending = std::move(content);
+      ++given;
+    }
+    wake.notify_one();
+  }
+
+  void Flush() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return written == given; });
+  }
+
+ private:
+  // On a stop, what is pending is still written.
+  void Run(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return pending.has_value(); })) {
+      const std::string content = *std::exchange(pending, std::nullopt);
+      const uint64_t upTo = given;
+      lock.unlock();
+      Guarded("保存偏好设置", [&] { ReplaceFile(file, content); });
+      lock.lock();
+      written = upTo;
+      done.notify_all();
+    }
+  }
+
+  const std::filesystem::path file;
+  std::mutex mutex;  // guards the four below
+  std::optional<std::string> pending;
+  uint64_t given = 0;
+  uint64_t written = 0;
+  std::condition_variable_any wake;
+  std::condition_variable done;
+  std::jthread thread{[this](std::stop_token stop) { Run(stop); }};
+};
+
+Preferences::Preferences(std::filesystem::path path)
+    : file(std::move(path)), writer(std::make_unique<Writer>(file)) {
+  RemoveStaleTemporaries(file);
+  Load();
+}
+
+Preferences::~Preferences() = default;
+Preferences::Preferences(Preferences&&) noexcept = default;
+Preferences& Preferences::operator=(Preferences&&) noexcept = default;
+
+void Preferences::Load() {
+  const UserFile found = ReadUserFile(file);
+  switch (found.state) {
+    case UserFile::State::Missing:
+      return;
+    case UserFile::State::NotRegular:
+      return LogWarning("偏好设置 {} 不是普通文件，未读取", file.string());
+    case UserFile::State::Unreadable:
+      return SetAside(fmt::format("无法读取（{}）", found.problem));
+    case UserFile::State::Read:
+      if (!Parse(found.content)) SetAside("已损坏");
+  }
 }
 
 bool Preferences::Parse(std::string_view text) {
@@ -34,6 +100,18 @@ bool Preferences::Parse(std::string_view text) {
     }
   }
   return true;
+}
+
+// The next save would overwrite what the user may still want back.
+void Preferences::SetAside(std::string_view why) {
+  values.clear();
+  const std::string aside = file.string() + ".corrupt";
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    return LogWarning("偏好设置文件{}，且无法移至 {}: {}", why, aside, error.message());
+  }
+  LogWarning("偏好设置文件{}，已移至 {}", why, aside);
 }
 
 bool Preferences::HasKey(std::string_view key) const { return values.contains(key); }
@@ -71,14 +149,14 @@ void Preferences::DeleteAll() {
   Save();
 }
 
-void Preferences::Save() const {
+void Preferences::Flush() { writer->Flush(); }
+
+void Preferences::Save() {
   json root = json::object();
   for (const auto& entry : values) {
     std::visit([&](const auto& value) { root[entry.first] = value; }, entry.second);
   }
-  Guarded("保存偏好设置", [&] {
-    ReplaceFile(file, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
-  });
+  writer->Save(root.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "hall/hall_manager.h"
 #include "personal/recharge/recharge_pay_popup.h"
+#include "personal/shop/shop_diamond_top_panel.h"
 #include "table/game_ui_manager.h"
 
 namespace quorvel {
@@ -121,7 +122,7 @@ void SelectPayPopup::Pay(const Reply& mode) {
     popup->ShowForPackage(id, "", "", ResolveOfflineAssetKind(code, currentCategory),
                           !mode.Is("mode", "offline"));
   } else {
-    NetMngr::TrySend("g/QDBuyDiamond", {code, id});
+    if (NetMngr::TrySend("g/QDBuyDiamond", {code, id})) ShopDiamondTopPanel::AwaitPurchase();
   }
 }
 

@@ -1,4 +1,6 @@
 // The recharge popup's order: what is sent, and what its reply does.
+#include <utility>
+
 #include "core/net/net_mngr.h"
 #include "core/shell/http/safe_open_url.h"
 #include "core/shell/popups/popup_common.h"
@@ -48,8 +50,10 @@ void RechargePayPopup::SendOrder(const std::string& configId, const std::string&
   PopupCommon::Show("未连接到服务器");
 }
 
+// An order reply while none is unanswered is a server's push, and opens nothing.
 void RechargePayPopup::OnCreateOrder(const Reply& reply) {
-  submitting = false;
+  if (!std::exchange(submitting, false))
+    return LogWarning("[RechargePay] 收到未请求的下单结果，已忽略");
   submitted = reply.Succeeded();
   if (!submitted) {
     const std::string reason = reply.MessageOr("提交失败", NoMessage::Absent);

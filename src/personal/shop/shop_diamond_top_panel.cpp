@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/shell/http/safe_open_url.h"
 #include "core/shell/popups/popup_common.h"
@@ -56,6 +57,12 @@ int ShopDiamondTopPanel::WithManualBonus(int n) {
 Ref<RechargePayPopup> ShopDiamondTopPanel::ResolveRechargePopup() {
   return RechargePayPopup::ResolveActive();
 }
+
+void ShopDiamondTopPanel::AwaitPurchase() {
+  if (const Ref<ShopDiamondTopPanel> page = InScene()) page->purchaseAwaited = true;
+}
+
+bool ShopDiamondTopPanel::TakeAwaitedPurchase() { return std::exchange(purchaseAwaited, false); }
 
 void ShopDiamondTopPanel::OnCreate() {
   ShopPage::OnCreate();

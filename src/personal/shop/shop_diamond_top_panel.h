@@ -28,8 +28,12 @@ class ShopDiamondTopPanel : public ShopPage {
   // What a manual transfer credits for `n` diamonds: 5 % more, rounded, and at least one more.
   static int WithManualBonus(int n);
   static Ref<RechargePayPopup> ResolveRechargePopup();
+  // A purchase was sent from this scene; only its reply may open a payment address.
+  static void AwaitPurchase();
 
   void DiamondFinished(const Reply& reply);
+  // True once for each purchase sent; a reply that nobody here asked for is a server's push.
+  bool TakeAwaitedPurchase();
   void BuyDiamondFinished(const Reply& reply);
   void OpenPay(const std::string& packageId);
 
@@ -38,6 +42,8 @@ class ShopDiamondTopPanel : public ShopPage {
   std::string PriceText(const std::string& costGold) const override;
   void Buy(size_t slot) override { OpenPay(id[slot]); }
   void ApplyGiftPromo();
+
+  bool purchaseAwaited = false;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 // Where the shops and the payment popups sit in the hall and at the table, and their replies.
 #include "core/shell/popups/tip.h"
+#include "engine/base/log.h"
 #include "hall/message_manager_main.h"
 #include "personal/pay_types/select_pay_popup.h"
 #include "personal/personal_screens.h"
@@ -23,8 +24,13 @@ void OnBuyGold(const Reply& reply) {
   Tip::Show(reply.Message());
 }
 
+// Only the user's own purchase may lead to a payment address.
 void OnBuyDiamond(const Reply& reply) {
-  if (MessageManagerMain::Accept(reply)) ShopDiamondTopPanel::InScene()->BuyDiamondFinished(reply);
+  const Ref<ShopDiamondTopPanel> page = ShopDiamondTopPanel::InScene();
+  const bool asked = page && page->TakeAwaitedPurchase();
+  if (!MessageManagerMain::Accept(reply)) return;
+  if (!asked) return LogWarning("收到未请求的钻石购买结果，已忽略");
+  page->BuyDiamondFinished(reply);
 }
 
 void OnGetPayChannels(const Reply& reply) {

@@ -23,7 +23,7 @@ std::string FillTemplate(std::string_view rest, const Invitation& room) {
       {"{roomId}", NetFetch::EscapeUrl(room.roomId)},
       {"{roomName}", NetFetch::EscapeUrl(room.roomName)},
       {"{blinds}", NetFetch::EscapeUrl(room.blinds)},
-      {"{downloadUrl}", StaticData::UpdateURL},
+      {"{downloadUrl}", NetFetch::EscapeUrl(StaticData::UpdateURL)},
   };
   std::string link;
   while (!rest.empty()) {

@@ -117,6 +117,52 @@ TEST_F(CreateSocketTest, ReportsEachLossOnceAndStartsAfresh) {
   EXPECT_FALSE(queue.PostMessage()) << "closing is no loss";
 }
 
+TEST_F(CreateSocketTest, AServerPastTheQueuesLimitsIsALostConnection) {
+  const std::string route(1'000, 'r');  // a message of 1 008 bytes
+  struct Case {
+    QueueLimits limits;
+    int pushes;
+    bool lost;
+  };
+  const Case kCases[] = {
+      {{.messages = 40}, 40, false},    {{.messages = 40}, 41, true},
+      {{.bytes = 4 * 1'008}, 4, false}, {{.bytes = 4 * 1'008}, 5, true},
+      {{.messages = 40}, 400, true},
+  };
+  for (const auto& [limits, pushes, lost] : kCases) {
+    std::atomic<bool> heardAll = false;
+    const LogListener listener([&](LogLevel, std::string_view line) {
+      for (const char* end : {"积压", "服务器关闭了连接"})
+        heardAll = heardAll || line.find(end) != line.npos;
+    });
+    MessageControl bounded(limits);
+    CreateSocket socket(options, bounded);
+    socket.CreateReceiveThread();
+    server.Accept();
+    ASSERT_TRUE(Eventually([&] { return bounded.PostMessage().has_value(); }));
+    std::string flood = KeyFrame();
+    for (int i = 0; i < pushes; ++i) flood += Push(route);
+    server.Send(flood);
+    if (!lost) server.HangUp();
+    ASSERT_TRUE(Eventually([&] { return heardAll.load(); })) << pushes;
+
+    std::vector<std::string> routes;
+    Eventually([&] {
+      while (std::optional<Message> message = bounded.PostMessage()) {
+        routes.push_back(message->hashtable.Text("m"));
+      }
+      return !routes.empty() && routes.back() == kNetDown;
+    });
+    std::vector<std::string> expected(lost ? 0 : pushes, route);
+    expected.emplace_back(kNetDown);
+    EXPECT_EQ(routes, expected) << pushes;
+
+    socket.CreateReceiveThread();
+    server.Accept();
+    EXPECT_TRUE(Eventually([&] { return bounded.PostMessage().has_value(); })) << "reconnects";
+  }
+}
+
 TEST_F(CreateSocketTest, AnyFailureToOpenIsANetDown) {
   options.port = LoopbackServer().port;
   for (const char* address : {"127.0.0.1", "not an address", ""}) {

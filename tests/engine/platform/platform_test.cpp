@@ -1,8 +1,15 @@
 #include "engine/platform/platform.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
+#include <optional>
 #include <span>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
@@ -28,6 +35,7 @@ TEST_F(PreferencesTest, EveryChangeSurvivesARestart) {
   preferences.SetString("userid", "牌友\n\"1\"");
   preferences.SetString("password", "secret");
   preferences.DeleteKey("password");
+  preferences.Flush();
 
   const Preferences restarted(file);
   EXPECT_EQ(restarted.GetInt("bg"), -3);
@@ -36,6 +44,7 @@ TEST_F(PreferencesTest, EveryChangeSurvivesARestart) {
   EXPECT_FALSE(restarted.HasKey("password"));
 
   preferences.DeleteAll();
+  preferences.Flush();
   EXPECT_FALSE(Preferences(file).HasKey("bg"));
   EXPECT_EQ(complaints, 0);
 }
@@ -50,14 +59,96 @@ TEST_F(PreferencesTest, ATornFileIsSetAsideAndReported) {
     EXPECT_EQ(complaints, 1);
 
     preferences.SetInt("bg", 1);
+    preferences.Flush();
     EXPECT_EQ(Preferences(file).GetInt("bg"), 1);
   }
+}
+
+// Whether `call` comes back while a FIFO waits for its other end. If it does not, the test opens
+// both ends, which never waits, so that it fails instead of hanging.
+template <typename Call>
+bool ReturnsWhileAFifoWaits(const fs::path& fifo, bool callReads, Call&& call) {
+  auto done = std::async(std::launch::async, std::forward<Call>(call));
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+  const int other = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  if (callReads) close(other);  // the reader then sees the end
+  done.wait();
+  if (!callReads) close(other);  // a writer must not write into a closed pipe
+  return false;
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverOpenedOrLost) {
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_TRUE(ReturnsWhileAFifoWaits(file, /*callReads=*/true, [&] { Preferences{file}; }));
+  EXPECT_EQ(complaints, 1);
+
+  fs::remove(file);
+  fs::create_directory(file);
+  complaints = 0;
+  EXPECT_FALSE(Preferences(file).HasKey("bg"));
+  EXPECT_EQ(complaints, 1);
+  fs::remove(file);
+
+  ReplaceFile(file, R"({"bg": 2})");
+  fs::permissions(file, fs::perms::none);
+  complaints = 0;
+  // Root reads every file, so a root test reads as another user, on a thread of its own.
+  const bool root = geteuid() == 0;
+  if (root) fs::permissions(folder.Path(), fs::perms::all);
+  std::optional<Preferences> read;
+  std::thread([&] {
+    if (root) setfsuid(65534);
+    read.emplace(file);
+  }).join();
+  Preferences& preferences = *read;
+  EXPECT_FALSE(preferences.HasKey("bg"));
+  EXPECT_EQ(complaints, 1);
+  fs::permissions(file.string() + ".corrupt", fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(file.string() + ".corrupt"), R"({"bg": 2})");
+  preferences.SetInt("bg", 1);
+  preferences.Flush();
+  EXPECT_EQ(Preferences(file).GetInt("bg"), 1);
+}
+
+TEST_F(PreferencesTest, OnlyTheTemporaryFilesOfEndedProcessesAreRemoved) {
+  const std::string own = fmt::format("preferences.json.{}.tmp", getpid());
+  const std::pair<std::string, bool> kFiles[] = {{"preferences.json.999999999.tmp", false},
+                                                 {"preferences.json.1.2.tmp", true},
+                                                 {own, true},
+                                                 {"preferences.json.x.tmp", true},
+                                                 {"other.json.999999999.tmp", true},
+                                                 {"preferences.json.999999999", true}};
+  for (const auto& [name, kept] : kFiles) ReplaceFile(folder.Path() / name, "{}");
+  Preferences{file};
+  for (const auto& [name, kept] : kFiles) EXPECT_EQ(fs::exists(folder.Path() / name), kept) << name;
+}
+
+TEST_F(PreferencesTest, AChangeNeverWaitsForTheDisk) {
+  // A FIFO where the next save writes holds that save until the test reads it.
+  const fs::path held = folder.Path() / fmt::format("preferences.json.{}.tmp", getpid());
+  ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+  Preferences preferences(file);
+  EXPECT_TRUE(ReturnsWhileAFifoWaits(held, /*callReads=*/false, [&] {
+    for (int i = 1; i <= 3; ++i) preferences.SetInt("bg", i);
+    preferences.SetString("userid", "7");
+  }));
+  std::string firstSave(256, 0);
+  const int reader = open(held.c_str(), O_RDONLY);
+  firstSave.resize(std::max<ssize_t>(0, read(reader, firstSave.data(), firstSave.size())));
+  close(reader);
+  EXPECT_THAT(firstSave, testing::HasSubstr(R"("bg": )"));
+  preferences.SetInt("bg", 4);
+  preferences.Flush();
+  const Preferences restarted(file);
+  EXPECT_EQ(restarted.GetInt("bg"), 4);
+  EXPECT_EQ(restarted.GetString("userid"), "7");
 }
 
 TEST_F(PreferencesTest, AFailedSaveKeepsTheValueInMemory) {
   ReplaceFile(file, "a file where the folder should be");
   Preferences preferences(file / "preferences.json");
   preferences.SetInt("bg", 2);
+  preferences.Flush();
   EXPECT_EQ(preferences.GetInt("bg"), 2);
   EXPECT_EQ(complaints, 1);
 }
@@ -90,6 +181,7 @@ TEST(PlatformTest, WhatTheClientWritesOnlyTheUserMayRead) {
   const fs::path data = folder.Path() / "new/data";
   const Platform platform(Platform::Kind::Headless, {.dataFolder = data});
   Platform::Preferences().SetInt("bg", 1);
+  Platform::Preferences().Flush();
   ReplaceFile(data / "QR.png", "picture");
   Platform::Gallery().Insert(data / "QR.png", "QR.png", "");
 
@@ -136,6 +228,23 @@ TEST(PlatformTest, TightensWhatEarlierRunsLeftOpen) {
   home ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(Permissions(folder.Path() / "quorvel"), kUserOnlyFolder);
   EXPECT_EQ(Permissions(folder.Path() / "quorvel/notes.txt"), kUserOnlyFile);
+}
+
+TEST(PlatformTest, OneClientHoldsADataFolderAtATime) {
+  const TemporaryFolder folder;
+  const Platform::Options shared{.dataFolder = folder.Path() / "data"};
+  {
+    const Platform first(Platform::Kind::Headless, shared);
+    try {
+      const Platform second(Platform::Kind::Headless, shared);
+      ADD_FAILURE() << "a second client shares the folder";
+    } catch (const FolderInUse& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(shared.dataFolder.string()),
+                                               testing::HasSubstr("--data-dir")));
+    }
+    const Platform elsewhere(Platform::Kind::Headless, {.dataFolder = folder.Path() / "second"});
+  }
+  EXPECT_NO_THROW(Platform(Platform::Kind::Headless, shared));
 }
 
 TEST(PlatformTest, GuidsAreFreshHexadecimalTexts) {

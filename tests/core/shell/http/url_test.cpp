@@ -63,6 +63,17 @@ TEST(SafeOpenUrl, OpensOnlyWebLinksWithoutControlCharacters) {
       {"https://a\x7f/b", ""},
       {"https://a\u2028b", ""},
       {"https://a\u2029b", ""},
+      {"https://a\u0085b", ""},
+      {"https://a\u202Ab", ""},
+      {"https://evil.test/\u202Egro.elpmaxe", ""},
+      {"https://a\u2066b\u2069", ""},
+      {"https://a\u2069b", ""},
+      {"https://a\u2067b", ""},
+      {"https://a\u202Bb", ""},
+      {"https://a\u202Cb", ""},
+      {"https://a\u202Db", ""},
+      {"https://a\u2068b", ""},
+      {"https://a\u202Fb\u2065\u206A", "https://a\u202Fb\u2065\u206A"},
   };
   for (const auto& [link, opened] : kCases) {
     Platform::Record().links.clear();
