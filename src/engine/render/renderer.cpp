@@ -24,6 +24,11 @@ void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError()))
 
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer* device, SDL_Surface* surface) : device(device), surface(surface) {
+  SDL_RendererInfo info{};
+  isSoftware = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Renderer::~Renderer() {
   if (canvas) SDL_DestroyTexture(canvas);
   SDL_DestroyRenderer(device);
@@ -117,14 +122,22 @@ void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const R
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
   for (size_t index = from; index < to; ++index) {
     const DrawList::Batch& batch = list.Batches()[index];
-    const auto points = list.PointsOf(index);
-    const auto indices = list.IndicesOf(index);
-    const Rect cut = batch.clip.Intersection(within);
+    auto points = list.PointsOf(index);
+    auto indices = list.IndicesOf(index);
+    const Rect shown = batch.clip.Intersection(within);
     SDL_Texture* texture = batch.texture ? CopyOf(batch.texture, batch.level) : nullptr;
-    if (indices.empty() || cut.IsEmpty() || (batch.texture && !texture)) continue;
+    if (indices.empty() || shown.IsEmpty() || (batch.texture && !texture)) continue;
 
-    const SDL_Rect clip{ToInt(cut.min.x), ToInt(cut.min.y), ToInt(cut.Width()),
-                        ToInt(cut.Height())};
+    if (isSoftware) {
+      int width = 0;
+      int height = 0;
+      if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+      cut.Take(points, indices, width, height, shown);
+      points = cut.Points();
+      indices = cut.Indices();
+    }
+    const SDL_Rect clip{ToInt(shown.min.x), ToInt(shown.min.y), ToInt(shown.Width()),
+                        ToInt(shown.Height())};
     SDL_RenderSetClipRect(device, &clip);
     if (SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(points.data()),
                            static_cast<int>(points.size()), indices.data(),
