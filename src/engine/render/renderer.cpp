@@ -129,10 +129,11 @@ void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const R
     if (indices.empty() || shown.IsEmpty() || (batch.texture && !texture)) continue;
 
     if (isSoftware) {
-      int width = 0;
-      int height = 0;
+      // Its copies have a texel more each way.
+      int width = 1;
+      int height = 1;
       if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-      cut.Take(points, indices, width, height, shown);
+      cut.Take(points, indices, width - 1, height - 1, shown);
       points = cut.Points();
       indices = cut.Indices();
     }
@@ -184,7 +185,12 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
                                              : texture->Level(level));
   } else if (copy.texture && copy.revision != texture->Revision()) {
     const Texture::Rows changed = texture->ChangedSince(copy.revision);
-    const Bitmap pixels = texture->RowsOf(changed);
+    Bitmap pixels = texture->RowsOf(changed);
+    if (isSoftware) {
+      // The copy's extra row repeats the last one.
+      const bool isLast = changed.to >= texture->Size().height;
+      pixels = SoftwareRasterCut::WithEdgesRepeated(pixels, isLast);
+    }
     const SDL_Rect rows{0, changed.from, pixels.width, pixels.height};
     SDL_UpdateTexture(copy.texture, &rows, pixels.pixels.data(), Pitch(pixels));
   }
@@ -192,7 +198,10 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
   return copy.texture;
 }
 
-SDL_Texture* Renderer::Upload(const Bitmap& bitmap) {
+SDL_Texture* Renderer::Upload(const Bitmap& given) {
+  Bitmap repeated;
+  if (isSoftware) repeated = SoftwareRasterCut::WithEdgesRepeated(given, true);
+  const Bitmap& bitmap = isSoftware ? repeated : given;
   SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height);
   if (!texture) {

@@ -106,6 +106,23 @@ void KeepSide(std::vector<Corner>& polygon, std::vector<Corner>& kept, Axis axis
   polygon.swap(kept);
 }
 
+// Gives each corner of a triangle the texel coordinate along `axis` that makes SDL read what
+// OpenGL's nearest texel would be: whole, and one further out on the far side, which SDL takes one
+// in again. `size` texels lie along the axis, and the copy has one more.
+void PlaceTexels(std::array<Point, 3>& corners, Axis axis, int size) {
+  std::array<int, 3> texels{};
+  for (size_t corner = 0; corner < corners.size(); ++corner) {
+    texels[corner] = static_cast<int>(std::floor(corners[corner].uv[axis] * size + 0.5f));
+  }
+  const auto [least, most] = std::ranges::minmax(texels);
+  for (size_t corner = 0; corner < corners.size(); ++corner) {
+    const int texel = texels[corner] + (most > least && texels[corner] == most ? 1 : 0);
+    // SDL refuses a share beyond one, and the last texel is read at one exactly.
+    corners[corner].uv[axis] =
+        texel > size ? 1.f : (static_cast<float>(texel) + 0.5f) / static_cast<float>(size + 1);
+  }
+}
+
 }  // namespace
 
 void SoftwareRasterCut::Take(std::span<const Point> given, std::span<const int> givenIndices,
@@ -122,10 +139,39 @@ void SoftwareRasterCut::Take(std::span<const Point> given, std::span<const int> 
   }
   shownIndices = givenIndices;
   shownPoints = rounded;
-  if (width > 0 && height > 0 && Cut(rounded, givenIndices, width, height, within)) {
+  if (width <= 0 || height <= 0) return;
+  if (Cut(rounded, givenIndices, width, height, within)) {
     shownPoints = points;
     shownIndices = indices;
   }
+  placed.clear();
+  placedIndices.clear();
+  for (size_t first = 0; first + 2 < shownIndices.size(); first += 3) {
+    std::array<Point, 3> corners{};
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+      corners[corner] = shownPoints[static_cast<size_t>(shownIndices[first + corner])];
+    }
+    PlaceTexels(corners, kX, width);
+    PlaceTexels(corners, kY, height);
+    for (const Point& corner : corners) {
+      placedIndices.push_back(static_cast<int>(placed.size()));
+      placed.push_back(corner);
+    }
+  }
+  shownPoints = placed;
+  shownIndices = placedIndices;
+}
+
+Bitmap SoftwareRasterCut::WithEdgesRepeated(const Bitmap& bitmap, bool withLastRow) {
+  if (bitmap.IsEmpty()) return bitmap;
+  Bitmap repeated(bitmap.width + 1, bitmap.height + (withLastRow ? 1 : 0));
+  for (int row = 0; row < repeated.height; ++row) {
+    const Pixel* from = &bitmap.At(0, std::min(row, bitmap.height - 1));
+    Pixel* to = &repeated.At(0, row);
+    std::copy_n(from, bitmap.width, to);
+    to[bitmap.width] = from[bitmap.width - 1];
+  }
+  return repeated;
 }
 
 bool SoftwareRasterCut::Cut(std::span<const Point> from, std::span<const int> corners, int width,
