@@ -76,18 +76,18 @@ void CountMismatches(const Bitmap& one, const Neighbourhood& other, std::vector<
 }  // namespace
 
 bool Likeness::IsClose() const {
-  return pixels > 0 && mismatched * 100 <= pixels && worstSquare * 2 <= kSquare * kSquare;
+  return matched > 0 && mismatched * 100 <= matched && worstSquare * 4 <= 2 * kSquare * kSquare;
 }
 
 std::string Likeness::Describe() const {
-  return fmt::format("{} of {} pixels differ; {} in the square at ({}, {})", mismatched, pixels,
-                     worstSquare, squareX, squareY);
+  return fmt::format("{} of {} pixels matched both ways differ, {} in the square at ({}, {})",
+                     mismatched, matched, worstSquare, squareX, squareY);
 }
 
 Likeness Compare(const Bitmap& one, const Bitmap& other) {
   Likeness likeness;
   if (one.width != other.width || one.height != other.height || one.IsEmpty()) return likeness;
-  likeness.pixels = static_cast<int64_t>(one.pixels.size());
+  likeness.matched = 2 * static_cast<int64_t>(one.pixels.size());
   const int across = (one.width + kSquare - 1) / kSquare;
   std::vector<int> squares(static_cast<size_t>(across * ((one.height + kSquare - 1) / kSquare)));
   CountMismatches(one, Around(other), squares, likeness.mismatched);

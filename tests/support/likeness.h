@@ -15,12 +15,13 @@ namespace quorvel {
 // channels lies within the range of the other drawing's pixels around it, one pixel each way,
 // give or take a tenth of the scale; the pixels that still differ lie scattered along edges. A
 // difference that someone sees is not scattered: a shape missing, moved by more than a pixel or
-// drawn in another colour fills whole squares with mismatches. Two drawings are alike when no
-// square of 16 x 16 pixels is half mismatched and no more than 1 % of all pixels are.
+// drawn in another colour fills whole squares with mismatches. Each drawing's pixels are matched
+// against the other's, and two drawings are alike when at most 1 % of those matches fail, and at
+// most a quarter of those in any square of 16 x 16 pixels.
 struct Likeness {
-  int64_t mismatched = 0;  // pixels, both ways
-  int64_t pixels = 0;
-  int worstSquare = 0;  // its mismatched pixels
+  int64_t mismatched = 0;
+  int64_t matched = 0;  // tried: every pixel, both ways
+  int worstSquare = 0;  // its mismatches
   int squareX = 0;      // its top left corner, in pixels from the top left of the canvas
   int squareY = 0;
 

@@ -133,9 +133,9 @@ void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const R
       int width = 1;
       int height = 1;
       if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-      cut.Take(points, indices, width - 1, height - 1, shown);
-      points = cut.Points();
-      indices = cut.Indices();
+      softwareTriangles.Take(points, indices, width - 1, height - 1, shown);
+      points = softwareTriangles.Points();
+      indices = softwareTriangles.Indices();
     }
     const SDL_Rect clip{ToInt(shown.min.x), ToInt(shown.min.y), ToInt(shown.Width()),
                         ToInt(shown.Height())};
@@ -189,7 +189,7 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
     if (isSoftware) {
       // The copy's extra row repeats the last one.
       const bool isLast = changed.to >= texture->Size().height;
-      pixels = SoftwareRasterCut::WithEdgesRepeated(pixels, isLast);
+      pixels = SoftwareTriangles::WithEdgesRepeated(pixels, isLast);
     }
     const SDL_Rect rows{0, changed.from, pixels.width, pixels.height};
     SDL_UpdateTexture(copy.texture, &rows, pixels.pixels.data(), Pitch(pixels));
@@ -200,7 +200,7 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
 
 SDL_Texture* Renderer::Upload(const Bitmap& given) {
   Bitmap repeated;
-  if (isSoftware) repeated = SoftwareRasterCut::WithEdgesRepeated(given, true);
+  if (isSoftware) repeated = SoftwareTriangles::WithEdgesRepeated(given, true);
   const Bitmap& bitmap = isSoftware ? repeated : given;
   SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height);

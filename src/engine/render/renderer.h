@@ -65,7 +65,7 @@ class Renderer {
   SDL_Texture* canvas = nullptr;
   bool isFresh = true;
   bool isSoftware = false;
-  SoftwareRasterCut cut;
+  SoftwareTriangles softwareTriangles;
   std::map<std::pair<uint64_t, int>, Copy> copies;  // by texture id and level
 };
 

@@ -26,8 +26,8 @@ int64_t Truncated(float value) {
   return static_cast<int64_t>(value);
 }
 
-// The largest product of a texel coordinate and the area that SDL forms for this triangle: it
-// counts in half pixels, so its doubled area is four times ours in whole ones.
+// The largest product of a texel coordinate and the area that SDL works out for this triangle, a
+// cross product of two sides in half pixels: four times that in whole ones.
 int64_t Product(const Point& a, const Point& b, const Point& c, int width, int height) {
   const int64_t abX = Truncated(b.position.x) - Truncated(a.position.x);
   const int64_t abY = Truncated(b.position.y) - Truncated(a.position.y);
@@ -125,7 +125,7 @@ void PlaceTexels(std::array<Point, 3>& corners, Axis axis, int size) {
 
 }  // namespace
 
-void SoftwareRasterCut::Take(std::span<const Point> given, std::span<const int> givenIndices,
+void SoftwareTriangles::Take(std::span<const Point> given, std::span<const int> givenIndices,
                              int width, int height, const Rect& within) {
   // SDL truncates a corner to whole pixels, which moves it up to a pixel up and left. Rounded
   // first, it covers the pixels whose centres lie inside, as OpenGL does. It reads texels wherever
@@ -140,7 +140,8 @@ void SoftwareRasterCut::Take(std::span<const Point> given, std::span<const int> 
   shownIndices = givenIndices;
   shownPoints = rounded;
   if (width <= 0 || height <= 0) return;
-  if (Cut(rounded, givenIndices, width, height, within)) {
+  // The copy has a texel more each way, and a corner may be moved onto it.
+  if (Cut(rounded, givenIndices, width + 2, height + 2, within)) {
     shownPoints = points;
     shownIndices = indices;
   }
@@ -162,7 +163,7 @@ void SoftwareRasterCut::Take(std::span<const Point> given, std::span<const int> 
   shownIndices = placedIndices;
 }
 
-Bitmap SoftwareRasterCut::WithEdgesRepeated(const Bitmap& bitmap, bool withLastRow) {
+Bitmap SoftwareTriangles::WithEdgesRepeated(const Bitmap& bitmap, bool withLastRow) {
   if (bitmap.IsEmpty()) return bitmap;
   Bitmap repeated(bitmap.width + 1, bitmap.height + (withLastRow ? 1 : 0));
   for (int row = 0; row < repeated.height; ++row) {
@@ -174,7 +175,7 @@ Bitmap SoftwareRasterCut::WithEdgesRepeated(const Bitmap& bitmap, bool withLastR
   return repeated;
 }
 
-bool SoftwareRasterCut::Cut(std::span<const Point> from, std::span<const int> corners, int width,
+bool SoftwareTriangles::Cut(std::span<const Point> from, std::span<const int> corners, int width,
                             int height, const Rect& within) {
   const auto triangle = [&](size_t first, int corner) -> const Point& {
     return from[static_cast<size_t>(corners[first + static_cast<size_t>(corner)])];

@@ -18,7 +18,7 @@ namespace quorvel {
 // - It reads a triangle's texels from the nearest texel, taking those on its far side one texel
 //   in, which would drop a texel from every picture. Those corners are moved one texel further
 //   out, onto a copy of the texture whose last column and row are repeated once more.
-class SoftwareRasterCut {
+class SoftwareTriangles {
  public:
   // Takes the triangles of one batch, whose texture is `width` x `height` texels before its last
   // column and row are repeated (none: 0 x 0), leaving out what falls outside `within`.
