@@ -6,7 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/software_raster.h"
+#include "engine/render/software_triangles.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;

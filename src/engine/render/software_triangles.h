@@ -21,7 +21,8 @@ namespace quorvel {
 class SoftwareTriangles {
  public:
   // Takes the triangles of one batch, whose texture is `width` x `height` texels before its last
-  // column and row are repeated (none: 0 x 0), leaving out what falls outside `within`.
+  // column and row are repeated (none: 0 x 0). Where it cuts a triangle, the pieces outside
+  // `within` are left out.
   void Take(std::span<const DrawList::Point> points, std::span<const int> indices, int width,
             int height, const Rect& within);
   // What to draw, until the next batch is taken.

@@ -1,4 +1,4 @@
-#include "engine/render/software_raster.h"
+#include "engine/render/software_triangles.h"
 
 #include <algorithm>
 #include <array>
