@@ -1,13 +1,17 @@
 #include "support/screen_test.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "drive/screen_reader.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/stage.h"
 #include "engine/template/template.h"
 #include "engine/ui/widgets.h"
+#include "support/likeness.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +25,11 @@ Ref<ScrollView> FrontmostScrollView() {
     if (view->IsActive() && view->MaxOffset() > 0 && ObstacleTo(view->node).empty()) front = view;
   }
   return front;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 }  // namespace
@@ -122,8 +131,17 @@ void ScreenTest::TapAt(Vec2 position) {
 
 void ScreenTest::Shot(std::string_view name, double settle) {
   Wait(settle);
+  const std::string file = std::string(name) + ".png";
   if (const char* folder = std::getenv("QUORVEL_TOUR")) {
-    SaveScreen(std::filesystem::path(folder) / (std::string(name) + ".png"));
+    SaveScreen(std::filesystem::path(folder) / file);
+  }
+  // The same picture drawn by another renderer.
+  if (const char* folder = std::getenv("QUORVEL_TOUR_TWINS")) {
+    const std::optional<Bitmap> twin =
+        DecodePicture(Contents(std::filesystem::path(folder) / file));
+    ASSERT_TRUE(twin) << file << " has no twin in " << folder;
+    const Likeness likeness = Compare(Engine::Get().Capture(), *twin);
+    EXPECT_TRUE(likeness.IsClose()) << file << ": " << likeness.Describe();
   }
 }
 

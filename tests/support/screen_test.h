@@ -34,7 +34,8 @@ class ScreenTest : public testing::Test, public Driver {
   void ScrollTo(std::string_view target);
   void TapAt(Vec2 position);
 
-  // Under scripts/tour, lets animations end and saves build/tour/NAME.png. Time passes either way.
+  // Under scripts/tour, lets animations end and saves build/tour/NAME.png; under its --software,
+  // also checks that the picture is alike to the one that OpenGL drew. Time passes either way.
   void Shot(std::string_view name, double settle = 0.5);
 
   // The errors and warnings logged since the last call.

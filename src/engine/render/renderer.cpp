@@ -24,6 +24,11 @@ void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError()))
 
 }  // namespace
 
+Renderer::Renderer(SDL_Renderer* device, SDL_Surface* surface) : device(device), surface(surface) {
+  SDL_RendererInfo info{};
+  isSoftware = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Renderer::~Renderer() {
   if (canvas) SDL_DestroyTexture(canvas);
   SDL_DestroyRenderer(device);
@@ -117,14 +122,23 @@ void Renderer::DrawBatches(const DrawList& list, size_t from, size_t to, const R
   SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
   for (size_t index = from; index < to; ++index) {
     const DrawList::Batch& batch = list.Batches()[index];
-    const auto points = list.PointsOf(index);
-    const auto indices = list.IndicesOf(index);
-    const Rect cut = batch.clip.Intersection(within);
+    auto points = list.PointsOf(index);
+    auto indices = list.IndicesOf(index);
+    const Rect shown = batch.clip.Intersection(within);
     SDL_Texture* texture = batch.texture ? CopyOf(batch.texture, batch.level) : nullptr;
-    if (indices.empty() || cut.IsEmpty() || (batch.texture && !texture)) continue;
+    if (indices.empty() || shown.IsEmpty() || (batch.texture && !texture)) continue;
 
-    const SDL_Rect clip{ToInt(cut.min.x), ToInt(cut.min.y), ToInt(cut.Width()),
-                        ToInt(cut.Height())};
+    if (isSoftware) {
+      // Its copies have a texel more each way.
+      int width = 1;
+      int height = 1;
+      if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+      softwareTriangles.Take(points, indices, width - 1, height - 1, shown);
+      points = softwareTriangles.Points();
+      indices = softwareTriangles.Indices();
+    }
+    const SDL_Rect clip{ToInt(shown.min.x), ToInt(shown.min.y), ToInt(shown.Width()),
+                        ToInt(shown.Height())};
     SDL_RenderSetClipRect(device, &clip);
     if (SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(points.data()),
                            static_cast<int>(points.size()), indices.data(),
@@ -171,7 +185,12 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
                                              : texture->Level(level));
   } else if (copy.texture && copy.revision != texture->Revision()) {
     const Texture::Rows changed = texture->ChangedSince(copy.revision);
-    const Bitmap pixels = texture->RowsOf(changed);
+    Bitmap pixels = texture->RowsOf(changed);
+    if (isSoftware) {
+      // The copy's extra row repeats the last one.
+      const bool isLast = changed.to >= texture->Size().height;
+      pixels = SoftwareTriangles::WithEdgesRepeated(pixels, isLast);
+    }
     const SDL_Rect rows{0, changed.from, pixels.width, pixels.height};
     SDL_UpdateTexture(copy.texture, &rows, pixels.pixels.data(), Pitch(pixels));
   }
@@ -179,7 +198,10 @@ SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level
   return copy.texture;
 }
 
-SDL_Texture* Renderer::Upload(const Bitmap& bitmap) {
+SDL_Texture* Renderer::Upload(const Bitmap& given) {
+  Bitmap repeated;
+  if (isSoftware) repeated = SoftwareTriangles::WithEdgesRepeated(given, true);
+  const Bitmap& bitmap = isSoftware ? repeated : given;
   SDL_Texture* texture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height);
   if (!texture) {

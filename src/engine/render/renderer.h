@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/software_triangles.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -21,8 +22,7 @@ class Texture;
 class Renderer {
  public:
   // A renderer that draws into a surface of its own keeps its picture there.
-  explicit Renderer(SDL_Renderer* device, SDL_Surface* surface = nullptr)
-      : device(device), surface(surface) {}
+  explicit Renderer(SDL_Renderer* device, SDL_Surface* surface = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -64,6 +64,8 @@ class Renderer {
   SDL_Surface* surface;
   SDL_Texture* canvas = nullptr;
   bool isFresh = true;
+  bool isSoftware = false;
+  SoftwareTriangles softwareTriangles;
   std::map<std::pair<uint64_t, int>, Copy> copies;  // by texture id and level
 };
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/text/text_block.h"
+#include "support/likeness.h"
 
 namespace quorvel {
 namespace {
@@ -48,6 +51,82 @@ TEST(Window, OneListDrawsAlikeInOneWindowAfterAnother) {
         {10, 20, kRed},  {9, 20, kBlackPixel}, {29, 39, kRed},   {29, 40, kBlackPixel}};
     for (const auto& [x, y, pixel] : expected)
       EXPECT_EQ(PixelAt(shot, x, y), pixel) << x << "," << y;
+  }
+}
+
+// Colour that changes by less than a level from one texel to the next, so that renderers that
+// sample it differently agree to a level or two.
+Bitmap Gradient(int width, int height) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.At(x, y) = {static_cast<uint8_t>(x * 255 / width),
+                          static_cast<uint8_t>(y * 255 / height), 128, 255};
+    }
+  }
+  return picture;
+}
+
+// The most that a channel of one pixel differs between the drawings.
+int MostLevels(const Bitmap& one, const Bitmap& other) {
+  int most = 0;
+  for (size_t index = 0; index < one.pixels.size(); ++index) {
+    const Pixel a = one.pixels[index];
+    const Pixel b = other.pixels[index];
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  }
+  return most;
+}
+
+TEST(Window, PicturesDrawInTheSoftwareWindowAsInOpenGL) {
+  // A table's backdrop is larger than the canvas, as SDL's software rasteriser could not draw.
+  const Sprite backdrop = Sprite::From(Gradient(1080, 1920));
+  Bitmap checks(40, 30);
+  for (int y = 0; y < checks.height; ++y) {
+    for (int x = 0; x < checks.width; ++x) checks.At(x, y) = (x + y) % 2 ? kRed : kBlue;
+  }
+  const Sprite fine = Sprite::From(checks);
+  const Rect canvas{{}, kCanvasSize};
+  const struct {
+    const char* what;
+    std::function<void(Painter&)> draw;
+    int mostLevels = 255;  // for any one pixel, beyond what is alike
+  } cases[] = {
+      {"a large picture over the whole canvas",
+       [&](Painter& painter) { painter.DrawSprite(backdrop, canvas, kWhite); }, 3},
+      {"the same with round corners",
+       [&](Painter& painter) { painter.DrawSprite(backdrop, canvas.Grown(-20), kWhite, 80); }},
+      {"the same mirrored and faded",
+       [&](Painter& painter) {
+         painter.state.transform = Transform::From({kCanvasSize.x, 0}, {-1, 1}, 0);
+         painter.DrawSprite(backdrop, canvas, {1, 1, 1, 0.6f});
+       }},
+      {"the same turned",
+       [&](Painter& painter) {
+         painter.state.transform = Transform::From(kCanvasSize / 2, {1, 1}, 30);
+         painter.DrawSprite(backdrop, {-kCanvasSize / 2, kCanvasSize / 2}, kWhite);
+       }},
+      {"a fine picture drawn pixel for pixel",
+       [&](Painter& painter) {
+         painter.DrawSprite(fine, {{101, 203}, {141, 233}}, kWhite);
+       },
+       0},
+      {"the same with round corners",
+       [&](Painter& painter) {
+         painter.DrawSprite(fine, {{300, 600}, {340, 630}}, kWhite, 6);
+       }},
+  };
+  Window openGl(Window::Kind::Offscreen, "");
+  Window software(Window::Kind::Software, "");
+  for (const auto& each : cases) {
+    DrawList list;
+    Painter painter(list, 1);
+    each.draw(painter);
+    const Bitmap drawn = software.Capture(list);
+    const Bitmap expected = openGl.Capture(list);
+    const Likeness likeness = Compare(drawn, expected);
+    EXPECT_TRUE(likeness.IsClose()) << each.what << ": " << likeness.Describe();
+    EXPECT_LE(MostLevels(drawn, expected), each.mostLevels) << each.what;
   }
 }
 
