@@ -115,6 +115,8 @@ void InsuranceInfo::wait(int seconds) {
 // A notice that one line holds at a slightly smaller size is set so, rather than wrapped with a
 // figure alone on its second line; a longer one wraps at the usual size.
 void InsuranceInfo::FitOnOneLine() {
+  // The column may have just made room for the button or taken it back.
+  RebuildLayout(message->node->Parent());
   const float room = message->node->Size().x;
   for (int size = kMessageFontSize; size >= kLeastMessageFontSize; --size) {
     message->SetFontSize(size);
