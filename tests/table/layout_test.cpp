@@ -143,6 +143,59 @@ TEST_P(CrowdedTableTest, NothingOverlapsFromTheDealToTheWin) {
   Snap("win", 1.4);
 }
 
+// Every insurance notice lies over the felt while the players are all in and their cards are
+// face up: none may hide a card that decides the hand.
+TEST_P(CrowdedTableTest, TheInsuranceNoticesLeaveEveryCardInView) {
+  OpenTable(fmt::format(R"({{"roomPlaycount":{},"gameType":{},"isInsurance":"1"}})", seats,
+                        seats == 9 ? 1 : 0));
+  DealEveryoneIn();
+  Wait(5);
+  Receive("<VMCardInfo>", R"({"type":1,"cards":"214|110|307"})");
+  Receive("<VMCardInfo>", R"({"type":2,"cards":"411"})");
+  for (int seat = 0; seat < seats; ++seat) PushAction(seat, 4, 8888888, 0);
+  Receive("<coinFlyTocenter>");
+  for (int seat = 1; seat < seats; ++seat) {
+    Receive("<ShowPai>", fmt::format(R"({{"netID":{0},"cards":"10{1}|410|30{1}|213",
+        "showCard":"10{1}|30{1}","cardsType":"两对","showAnimation":1}})",
+                                     seat, seat + 1));
+  }
+  Wait(1);
+
+  std::vector<Ref<Node>> cards;
+  for (const char* path : {"Paicontrol/Center", "Paicontrol/MyArea"}) {
+    std::ranges::copy(At(path)->Children(), std::back_inserter(cards));
+  }
+  for (int seat = 1; seat < seats; ++seat) {
+    for (const auto& card :
+         At("playerHead" + SeatPart(seat, "others"))->GetAllInChildren<Image>()) {
+      if (card->node->Parent()->Parent()->Name().starts_with("showPai"))
+        cards.push_back(card->node);
+    }
+  }
+  std::erase_if(cards, [](const Ref<Node>& card) { return !card->IsActive(); });
+  ASSERT_GE(cards.size(), 2u * seats + 4);
+
+  const std::pair<const char*, const char*> notices[] = {
+      {"<LookInsurance>", R"({"url":"sys_head_02","name":"阿澄","time":"15"})"},
+      {"<InsuranceLater>", R"({"count":"12","toubaoe":"8888888","odds":"88888888"})"},
+      {"<InsuranceTip>", R"({"type":"0","url":"sys_head_02","name":"阿澄","odds":"88888888"})"},
+      {"<InsuranceTip>",
+       R"({"type":"1","url":"sys_head_02","name":"阿澄","dichi":"28888888","baofei":"8888888"})"},
+  };
+  for (const auto& [route, push] : notices) {
+    Receive(route, push);
+    Wait(0.6);
+    ASSERT_TRUE(At("InsuranceInfo")->IsActive()) << route;
+    for (const char* part : {"Image", "Image/Rim"}) {
+      const Rect rect = At("InsuranceInfo")->Child(part)->CanvasRect();
+      for (const Ref<Node>& card : cards) {
+        EXPECT_TRUE(rect.Intersection(card->CanvasRect().Grown(-1)).IsEmpty())
+            << route << " " << push << ": " << part << " on " << card->Path();
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seats, CrowdedTableTest, testing::Range(2, 10));
 
 }  // namespace

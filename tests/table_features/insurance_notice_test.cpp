@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "table_features/features_test.h"
 
 namespace quorvel {
@@ -38,6 +39,16 @@ TEST_F(InsuranceNoticeTest, OutcomesAreToastsOrBriefNotices) {
   EXPECT_FALSE(Sees("查看保险"));
   Wait(1);
   EXPECT_FALSE(Locate("/InsuranceInfo"));
+}
+
+// The buying notice narrows the text for its button; the payout after it has the room back.
+TEST_F(InsuranceNoticeTest, APayoutAfterTheBuyingNoticeKeepsToOneLine) {
+  ReceiveBuyer();
+  Wait(0.5);
+  Receive("<InsuranceTip>", R"({"type":"0","url":"sys_head_02","name":"阿澄","odds":"1001"})");
+  Wait(0.5);
+  const Ref<Node> message = Locate("/InsuranceInfo/Image/message");
+  EXPECT_THAT(message->Get<Label>()->Block(message->Size()).Lines(), testing::SizeIs(1));
 }
 
 TEST_F(InsuranceNoticeTest, TheNewestPushWins) {

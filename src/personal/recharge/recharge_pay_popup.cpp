@@ -23,6 +23,15 @@ std::string ChannelCaption(const Reply& channel) {
   return name.empty() ? channel.TextOr("currency") + " · " + channel.TextOr("networkOrBank") : name;
 }
 
+// As faint as a button that is switched off.
+constexpr float kUnusableAlpha = 0.45f;
+
+// Draws a part as one that cannot be used, whatever it still answers.
+void LookUnusable(const Ref<Node>& part, bool unusable) {
+  if (unusable) return part->GetOrAdd<CanvasGroup>()->SetAlpha(kUnusableAlpha);
+  if (const Ref<CanvasGroup> group = part->Get<CanvasGroup>()) group->SetAlpha(1);
+}
+
 }  // namespace
 
 Ref<RechargePayPopup> RechargePayPopup::Ensure(const Ref<Node>& parent) {
@@ -166,6 +175,8 @@ void RechargePayPopup::ShowManualChannel() {
   RelayoutManualBody(isFiat, count > 1);
   copyBtn->SetInteractable(true);
   txInput->SetInteractable(!submitting && !hasPending);
+  LookUnusable(txInput->node, false);
+  LookUnusable(submitBtn->node, false);
 }
 
 void RechargePayPopup::ShowNoManualChannel() {
@@ -176,10 +187,13 @@ void RechargePayPopup::ShowNoManualChannel() {
       "暂无人工收款通道。请在管理后台配置收款账号，\n或切换到「在线支付」，或联系客服。");
   LoadQr("");
   RelayoutManualBody(false, false);
-  // With no account there is nothing to copy and no transfer to number; the submit button stays,
-  // since it answers that there is no channel.
+  // With no account there is nothing to copy and no transfer to number. The submit button still
+  // answers, to say that there is no channel, but looks as unusable as the rest; a button that is
+  // already off for a pending order is faint enough.
   copyBtn->SetInteractable(false);
   txInput->SetInteractable(false);
+  LookUnusable(txInput->node, true);
+  LookUnusable(submitBtn->node, submitBtn->IsInteractable());
 }
 
 void RechargePayPopup::StepChannel(int step) {

@@ -6,6 +6,7 @@
 #include "core/shell/planes/plane_manager.h"
 #include "device/pictures/show_picture.h"
 #include "engine/base/numbers.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "table/game_ui_manager.h"
 #include "table_features/insurance/insurance_panel.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int kBriefSeconds = 2;
 constexpr int kMessageFontSize = 24;
 constexpr int kLeastMessageFontSize = 20;
+// The banner's text column, beside the head picture, and beside the button while it shows.
+constexpr Insets kTextColumn{90, 12, 16, 12};
+constexpr float kTextRightOfButton = 136;
 
 std::string Figure(const Reply& push, std::string_view key) { return EscapeMarkup(push.Text(key)); }
 
@@ -51,6 +55,9 @@ void InsuranceInfo::BeginNotice(bool isCountdown) {
   hiding.Stop();
   isStart = isCountdown;
   openBtn->SetActive(isCountdown);
+  Insets column = kTextColumn;
+  if (isCountdown) column.right = kTextRightOfButton;
+  Child<VerticalLayout>("Image")->SetPadding(column);
   FinishHiding();
   ShowView();
 }
@@ -64,6 +71,8 @@ void InsuranceInfo::ShowCountdown(float seconds) {
   timer = seconds;
   BeginNotice(true);
   ShowSecondsLeft();
+  // The count only shortens, so the size that holds its first text holds the rest.
+  FitOnOneLine();
 }
 
 void InsuranceInfo::SetLaterData(const Reply& purchase) {
@@ -93,9 +102,9 @@ void InsuranceInfo::ShowPlayer(const Reply& player) {
 }
 
 void InsuranceInfo::ShowBriefly(std::string_view text) {
+  BeginNotice(false);
   message->SetText(text);
   FitOnOneLine();
-  BeginNotice(false);
   wait(kBriefSeconds);
 }
 
@@ -106,6 +115,8 @@ void InsuranceInfo::wait(int seconds) {
 // A notice that one line holds at a slightly smaller size is set so, rather than wrapped with a
 // figure alone on its second line; a longer one wraps at the usual size.
 void InsuranceInfo::FitOnOneLine() {
+  // The column may have just made room for the button or taken it back.
+  RebuildLayout(message->node->Parent());
   const float room = message->node->Size().x;
   for (int size = kMessageFontSize; size >= kLeastMessageFontSize; --size) {
     message->SetFontSize(size);
@@ -115,7 +126,6 @@ void InsuranceInfo::FitOnOneLine() {
 }
 
 void InsuranceInfo::ShowSecondsLeft() {
-  message->SetFontSize(kMessageFontSize);
   message->SetText(fmt::format("玩家购买保险中<color=#FFCF33FF>{}s</color>", ToInt(timer)));
 }
 
