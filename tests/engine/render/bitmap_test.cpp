@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "engine/platform/files.h"
 #include "engine/render/surface.h"
@@ -92,7 +96,7 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
   EXPECT_EQ(halved->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
   EXPECT_EQ(halved->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 
-  // The next decode ahead lets this one go, and drawing it then decodes it anew.
+  // One decode ahead leaves another alone, and a picture that cannot be read is drawn blank.
   const auto untaken = Texture("untaken", EncodePng(Bitmap(4, 2, kRed)));
   const auto broken = Texture("broken", "<html>404</html>");
   EXPECT_EQ(broken->Level(0).pixels, Bitmap(4, 2).pixels);
@@ -101,21 +105,55 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
 
 TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
   const TemporaryFolder folder;
-  // Reading a pipe waits until something is written into it.
-  const std::filesystem::path stuck = folder.Path() / "stuck";
-  ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
-  const auto older = std::make_shared<quorvel::Texture>(stuck, PictureSize{4, 2}, "stuck");
-  older->DecodeAhead();
+  // Reading a pipe waits until something is written into it. Two keep the decoding threads busy.
+  std::vector<std::shared_ptr<Texture>> older;
+  for (const char* name : {"stuck", "stuck too"}) {
+    ASSERT_EQ(mkfifo((folder.Path() / name).c_str(), 0600), 0);
+    older.push_back(std::make_shared<Texture>(folder.Path() / name, PictureSize{4, 2}, name));
+    older.back()->DecodeAhead();
+  }
+  // Lets the older decodes end, unused: at once when told, or else when the test has hung.
+  std::atomic<bool> gaveUp = false;
+  std::jthread release([&](const std::stop_token& told) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    gaveUp = !std::condition_variable_any().wait_for(lock, told, std::chrono::seconds(20),
+                                                     [&] { return told.stop_requested(); });
+    for (const char* name : {"stuck", "stuck too"}) {
+      std::ofstream(folder.Path() / name, std::ios::binary) << "";
+    }
+  });
 
   const std::filesystem::path file = folder.Path() / "red";
   std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
-  const auto newer = std::make_shared<quorvel::Texture>(file, PictureSize{4, 2}, "red");
-  std::future<void> started = std::async(std::launch::async, [&] { newer->DecodeAhead(); });
-  EXPECT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  // Lets the older decode end, unused.
-  std::ofstream(stuck, std::ios::binary) << "";
-  started.get();
+  const auto newer = std::make_shared<Texture>(file, PictureSize{4, 2}, "red");
+  newer->DecodeAhead();
   EXPECT_EQ(newer->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+  EXPECT_FALSE(gaveUp);
+}
+
+TEST(Texture, ALaterDecodeAheadLeavesAnEarlierOneItsPicture) {
+  const TemporaryFolder folder;
+  const auto Texture = [&](const std::string& name) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
+    return std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
+  };
+  const auto felt = Texture("felt");
+  felt->DecodeAhead(1);
+  const auto later = Texture("later");
+  later->DecodeAhead();
+  while (felt->IsDecodingAhead()) std::this_thread::yield();
+  // Only a decode on the spot would see the file change.
+  std::ofstream(folder.Path() / "felt", std::ios::binary) << EncodePng(Bitmap(4, 2));
+  EXPECT_EQ(felt->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
+  EXPECT_EQ(later->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+}
+
+TEST(Texture, OnlyTheMainThreadDecodesAhead) {
+  const auto texture = std::make_shared<Texture>("unread.png", PictureSize{4, 2}, "unread");
+  EXPECT_THROW(std::async(std::launch::async, [&] { texture->DecodeAhead(); }).get(),
+               std::logic_error);
+  EXPECT_FALSE(texture->IsDecodingAhead());
 }
 
 }  // namespace
