@@ -115,11 +115,6 @@ void ScreenTest::ScrollTo(std::string_view target) {
   if (!isReachable()) throw DriverError("cannot scroll to " + std::string(target));
 }
 
-void ScreenTest::TapAt(Vec2 position) {
-  Point(InputEvent::Type::Press, position);
-  Point(InputEvent::Type::Release, position);
-}
-
 void ScreenTest::Shot(std::string_view name, double settle) {
   Wait(settle);
   if (const char* folder = std::getenv("QUORVEL_TOUR")) {

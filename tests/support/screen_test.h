@@ -32,7 +32,6 @@ class ScreenTest : public testing::Test, public Driver {
   void Slide(std::string_view target, double value);
   // Scrolls the frontmost list until the target can be tapped.
   void ScrollTo(std::string_view target);
-  void TapAt(Vec2 position);
 
   // Under scripts/tour, lets animations end and saves build/tour/NAME.png. Time passes either way.
   void Shot(std::string_view name, double settle = 0.5);
