@@ -58,7 +58,8 @@ TaskPool& Decoders() {
 
 }  // namespace
 
-// One decode on its way, shared by the texture and the pool: whoever lets it go last frees it.
+// One decode on its way, shared by the texture and the pool: whoever lets it go last frees it. Once
+// it is asked to stop, whoever sees that drops its picture.
 struct Texture::Decoding {
   enum class State { Queued, Running, Done };
 
@@ -74,29 +75,35 @@ struct Texture::Decoding {
 
   void Finish(std::optional<Bitmap> decoded) {
     const std::lock_guard lock(mutex);
-    result = std::move(decoded);
+    if (!stop.stop_requested()) result = std::move(decoded);
     state = State::Done;
     isDone.notify_all();
   }
 
-  // The picture, or none if it could not be read; waits for the rest of the work. Nothing if it has
-  // not started, which would take no less time than decoding it at once: it is then let go.
+  // The picture, or none if it could not be read; waits for the rest of the work. Nothing if it was
+  // let go, or has not started, which would take no less time than decoding it at once.
   std::optional<std::optional<Bitmap>> Take() {
     std::unique_lock lock(mutex);
-    if (state == State::Queued) {
-      stop.request_stop();
-      return std::nullopt;
-    }
-    isDone.wait(lock, [this] { return state == State::Done; });
+    if (state == State::Queued) stop.request_stop();
+    isDone.wait(lock, [this] { return state == State::Done || stop.stop_requested(); });
+    if (stop.stop_requested()) return std::nullopt;
     return std::move(result);
+  }
+
+  void LetGo() {
+    const std::lock_guard lock(mutex);
+    stop.request_stop();
+    result.reset();
   }
 
   bool IsUnderWay() {
     const std::lock_guard lock(mutex);
-    return state != State::Done;
+    return state != State::Done && !stop.stop_requested();
   }
 
   const int level;
+  // A window waits for it. Only the main thread reads and writes it.
+  bool isKept = false;
   std::stop_source stop;
   std::mutex mutex;
   std::condition_variable isDone;
@@ -118,6 +125,8 @@ const Bitmap& Texture::Pixels() const {
   return bitmap;
 }
 
+std::weak_ptr<Texture::Decoding> Texture::latestUnkept;
+
 Texture::~Texture() { LetDecodingGo(); }
 
 void Texture::DecodeAhead(int level) {
@@ -126,7 +135,9 @@ void Texture::DecodeAhead(int level) {
     return;
   }
   LetDecodingGo();
+  if (const auto latest = latestUnkept.lock(); latest && !latest->isKept) latest->LetGo();
   decoding = std::make_shared<Decoding>(level);
+  latestUnkept = decoding;
   const std::stop_token stop = decoding->stop.get_token();
   Decoders().Run(
       [file = file, size = size, level, stop, shared = decoding] {
@@ -146,13 +157,18 @@ void Texture::DecodeAhead(int level) {
       stop);
 }
 
+void Texture::KeepDecodingAhead() {
+  ExpectMainThread("Texture::KeepDecodingAhead");
+  if (decoding) decoding->isKept = true;
+}
+
 bool Texture::IsDecodingAhead() const {
   ExpectMainThread("Texture::IsDecodingAhead");
   return decoding && decoding->IsUnderWay();
 }
 
 void Texture::LetDecodingGo() const {
-  if (decoding) std::exchange(decoding, nullptr)->stop.request_stop();
+  if (decoding) std::exchange(decoding, nullptr)->LetGo();
 }
 
 std::optional<Bitmap> Texture::TakeAhead(int level) const {
@@ -165,9 +181,8 @@ std::optional<Bitmap> Texture::TakeAhead(int level) const {
       return std::move(*done);
     }
   }
-  ahead->stop.request_stop();
-  LogInfo("「{}」在主线程解码：提前解码的{}", name,
-          ahead->level == level ? "尚未开始" : "是另一级");
+  ahead->LetGo();
+  LogInfo("「{}」未用上提前解码，在主线程解码", name);
   return std::nullopt;
 }
 

@@ -31,8 +31,12 @@ class Texture {
   // it, which then waits for no more than the rest of that work; one that needs another level lets
   // it go. Once a window has taken it, it does nothing. A large picture so decodes before its scene
   // is shown. Asking for another level, or the texture's end, lets the decode go, before it starts
-  // or as soon as it can. Only on the main thread, as are Level and IsDecodingAhead.
+  // or as soon as it can. Until a window takes it, the next decode ahead of any picture lets it go
+  // too, so that a picture that is never drawn holds its pixels no longer than that, unless it is
+  // kept. Only on the main thread, as are the other calls about decoding ahead, and Level.
   void DecodeAhead(int level = 0);
+  // A window waits for the decode ahead under way, which later ones then leave alone.
+  void KeepDecodingAhead();
   // While a decode ahead is under way, so that taking it would wait.
   bool IsDecodingAhead() const;
 
@@ -79,6 +83,8 @@ class Texture {
   mutable Bitmap bitmap;
   struct Decoding;
   mutable std::shared_ptr<Decoding> decoding;
+  // The latest decode ahead, unless it was kept; only the main thread uses it.
+  static std::weak_ptr<Decoding> latestUnkept;
   mutable bool wasTaken = false;  // a window has its own copy
   std::string name;
   bool isAtlas = false;

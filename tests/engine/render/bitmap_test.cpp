@@ -13,9 +13,12 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 
 namespace quorvel {
 namespace {
@@ -96,7 +99,7 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
   EXPECT_EQ(halved->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
   EXPECT_EQ(halved->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 
-  // One decode ahead leaves another alone, and a picture that cannot be read is drawn blank.
+  // The next decode ahead lets this one go, and drawing it then decodes it anew.
   const auto untaken = Texture("untaken", EncodePng(Bitmap(4, 2, kRed)));
   const auto broken = Texture("broken", "<html>404</html>");
   EXPECT_EQ(broken->Level(0).pixels, Bitmap(4, 2).pixels);
@@ -105,12 +108,14 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
 
 TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
   const TemporaryFolder folder;
-  // Reading a pipe waits until something is written into it. Two keep the decoding threads busy.
+  // Reading a pipe waits until something is written into it. Two, which windows wait for, keep the
+  // decoding threads busy.
   std::vector<std::shared_ptr<Texture>> older;
   for (const char* name : {"stuck", "stuck too"}) {
     ASSERT_EQ(mkfifo((folder.Path() / name).c_str(), 0600), 0);
     older.push_back(std::make_shared<Texture>(folder.Path() / name, PictureSize{4, 2}, name));
     older.back()->DecodeAhead();
+    older.back()->KeepDecodingAhead();
   }
   // Lets the older decodes end, unused: at once when told, or else when the test has hung.
   std::atomic<bool> gaveUp = false;
@@ -132,20 +137,29 @@ TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
   EXPECT_FALSE(gaveUp);
 }
 
-TEST(Texture, ALaterDecodeAheadLeavesAnEarlierOneItsPicture) {
+TEST(Texture, ALaterDecodeAheadLetsAnEarlierOneGoUnlessAWindowWaitsForIt) {
+  const Platform platform(Platform::Kind::Recording);
+  Engine engine(std::make_unique<Window>(Window::Kind::Software, ""));
   const TemporaryFolder folder;
-  const auto Texture = [&](const std::string& name) {
+  const auto Texture = [&](const std::string& name, int level) {
     std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
-    return std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
+    auto texture =
+        std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
+    texture->DecodeAhead(level);
+    return texture;
   };
-  const auto felt = Texture("felt");
-  felt->DecodeAhead(1);
-  const auto later = Texture("later");
-  later->DecodeAhead();
-  while (felt->IsDecodingAhead()) std::this_thread::yield();
-  // Only a decode on the spot would see the file change.
-  std::ofstream(folder.Path() / "felt", std::ios::binary) << EncodePng(Bitmap(4, 2));
+  const auto felt = Texture("felt", 1);
+  engine.PrepareAhead(felt, 1);
+  const auto backdrop = Texture("backdrop", 0);
+  const auto later = Texture("later", 0);
+  while (felt->IsDecodingAhead() || later->IsDecodingAhead()) std::this_thread::yield();
+  EXPECT_FALSE(backdrop->IsDecodingAhead());
+  // Only a decode on the spot sees the files change.
+  for (const char* name : {"felt", "backdrop"}) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 2));
+  }
   EXPECT_EQ(felt->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
+  EXPECT_EQ(backdrop->Level(0).pixels, Bitmap(4, 2).pixels);
   EXPECT_EQ(later->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
 }
 
