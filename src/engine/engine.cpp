@@ -123,7 +123,9 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
-  if (texture && window) preparing.emplace_back(texture, level);
+  if (!texture || !window) return;
+  texture->KeepDecodingAhead();
+  preparing.emplace_back(texture, level);
 }
 
 void Engine::PrepareDecoded() {

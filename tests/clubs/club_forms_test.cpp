@@ -112,7 +112,7 @@ TEST_F(ClubFormsTest, TheDetailCopiesTheFirstContactThatIsGiven) {
                                "clubLine": "abc123", "clubWhatsapp": "+66"})");
   Tap("复制");
   Answer("复制成功");
-  EXPECT_EQ(Platform::Clipboard().GetText(), "abc123");
+  EXPECT_EQ(Clipboard(), "abc123");
   EXPECT_THAT(VisibleTexts("/ClubTip"), ElementsAre("a", "b", "c", "d"));
 
   Receive("c/getClubInfo");

@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 
+#include "engine/audio/audio_channel.h"
+#include "engine/platform/platform.h"
 #include "support/screen_test.h"
 
 namespace quorvel {
@@ -33,6 +35,39 @@ TEST_F(CommandsTest, EveryLineGetsItsAnswer) {
       {"links", R"({"ok":true,"links":[]})"},
       {"drag 红 1", R"({"ok":false,"error":"usage: drag TARGET DX DY"})"},
       {"wait 'soon", R"({"ok":false,"error":"a quote is not closed"})"},
+  };
+  for (const auto& [line, expected] : script) {
+    EXPECT_EQ(RunCommand(*this, line).value_or(Answer()).json, expected) << line;
+  }
+}
+
+TEST_F(CommandsTest, APointTwinsAndTheDeviceAreReached) {
+  Show(R"(
+    <Node name="Root">
+      <Node name="Mask" top="0" height="400" color="black/0.5"/>
+      <Image name="Card" top="100" size="200 200" color="card"/>
+      <TextInput name="Field" top="500" placeholder="甲"/>
+      <TextInput name="Field" top="600" placeholder="乙"/>
+    </Node>)");
+  Platform::Clipboard().SetText("抄");
+  PlayOneShot("Audio/fapai", 1);
+  Platform::Vibrator().Vibrate();
+  const std::pair<const char*, const char*> script[] = {
+      {"tap /Mask",
+       R"({"ok":false,"error":"cannot reach \"/Mask\": /Root/Card would take the tap"})"},
+      {"tap /Mask 0 150", R"({"ok":true})"},
+      {"tap /Mask 0 -300",
+       R"({"ok":false,"error":"cannot reach \"/Mask\": the point lies outside it"})"},
+      {"tap /Mask 0", R"({"ok":false,"error":"usage: tap TARGET [DX DY]"})"},
+      {"tap /Field[3]",
+       R"({"ok":false,"error":"cannot reach \"/Field[3]\": it is not on the screen"})"},
+      {"tap /Field[2]", R"({"ok":true})"},
+      {"type 二", R"({"ok":true})"},
+      {"texts", R"({"ok":true,"texts":[{"path":"/Root/Field/Placeholder","text":"甲"},)"
+                R"({"path":"/Root/Field/Text","text":"二"}]})"},
+      {"clipboard", R"({"ok":true,"clipboard":"抄"})"},
+      {"sounds", R"({"ok":true,"sounds":["Audio/fapai"]})"},
+      {"vibrations", R"({"ok":true,"vibrations":1})"},
   };
   for (const auto& [line, expected] : script) {
     EXPECT_EQ(RunCommand(*this, line).value_or(Answer()).json, expected) << line;

@@ -60,6 +60,7 @@ class PlayHand(LiveTest):
             if self.text_at(screen, "/SureBtn/Text"):
                 self.attempt("tap 确定")
 
+        self.assertIn("Audio/win", self.do("sounds")["sounds"])
         self.quit()
         self.assertNotIn("已跳过", self.log.read_text())
 

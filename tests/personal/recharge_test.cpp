@@ -87,7 +87,7 @@ TEST_F(RechargeTest, OffersTheChannelsOfTheChosenKind) {
   EXPECT_EQ(TextAt("/ChannelSwitch"), "usd · 甲行  (1/2)");
   Tap("复制账号");
   ExpectDialog("已复制");
-  EXPECT_EQ(Platform::Clipboard().GetText(), "111");
+  EXPECT_EQ(Clipboard(), "111");
   Tap("<");
   EXPECT_EQ(TextAt("/ChannelSwitch"), "乙行  (2/2)");
   Tap("复制账号");

@@ -124,11 +124,6 @@ void ScreenTest::ScrollTo(std::string_view target) {
   if (!isReachable()) throw DriverError("cannot scroll to " + std::string(target));
 }
 
-void ScreenTest::TapAt(Vec2 position) {
-  Point(InputEvent::Type::Press, position);
-  Point(InputEvent::Type::Release, position);
-}
-
 void ScreenTest::Shot(std::string_view name, double settle) {
   Wait(settle);
   const std::string file = std::string(name) + ".png";

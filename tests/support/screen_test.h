@@ -32,7 +32,6 @@ class ScreenTest : public testing::Test, public Driver {
   void Slide(std::string_view target, double value);
   // Scrolls the frontmost list until the target can be tapped.
   void ScrollTo(std::string_view target);
-  void TapAt(Vec2 position);
 
   // Under scripts/tour, lets animations end and saves build/tour/NAME.png; under its --software,
   // also checks that the picture is alike to the one that OpenGL drew. Time passes either way.

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/net/reply.h"
 #include "core/shell/input/touch_move.h"
 #include "core/shell/static_function.h"
@@ -40,7 +42,7 @@ class InsurancePanelTest : public FeaturesTest {
 
   void TapOut(std::string_view list, int index) {
     server.TakeSent();
-    TapAt(Locate(list)->ChildAt(index)->CanvasRect().Center());
+    Tap(fmt::format("{}/card[{}]", list, index + 1));
   }
 
   // The last report to the watchers, without its seconds.

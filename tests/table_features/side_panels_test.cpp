@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/shell/input/touch_move.h"
 #include "core/shell/planes/plane_manager.h"
 #include "engine/ui/toggle.h"
@@ -76,11 +78,11 @@ TEST_F(SidePanelsTest, AFourthCardReplacesTheFirst) {
   Wait(0.4);
   const auto rows = picker->Child("Scroll View/Viewport/Content")->Children();
   ASSERT_EQ(rows.size(), 8);
-  for (int row = 0; row < 4; ++row) TapAt(rows[row]->CanvasRect().Center());
+  for (int row = 1; row <= 4; ++row) Tap(fmt::format("/Content/SelectCardItem[{}]", row));
   Shot("table_features/card_picker");
   EXPECT_EQ(picker->Choice(), "411|213|312");
   EXPECT_FALSE(rows[0]->Get<Toggle>()->IsOn());
-  TapAt(rows[1]->CanvasRect().Center());
+  Tap("/Content/SelectCardItem[2]");
   EXPECT_EQ(picker->Choice(), "");
 }
 

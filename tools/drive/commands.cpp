@@ -68,6 +68,12 @@ void ListTexts(Call call) {
   }
 }
 
+void Tap(Call call) {
+  if (call.words.size() == 2) return call.driver.Tap(call.words[1]);
+  if (call.words.size() == 3) throw DriverError("usage: tap TARGET [DX DY]");
+  call.driver.Tap(call.words[1], {Number(call.words[2]), Number(call.words[3])});
+}
+
 struct Command {
   std::string_view name;
   std::string_view usage;
@@ -77,7 +83,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"tap", "TARGET", 1, 1, [](Call c) { c.driver.Tap(c.words[1]); }},
+    {"tap", "TARGET [DX DY]", 1, 3, Tap},
     {"drag", "TARGET DX DY", 3, 3,
      [](Call c) {
        c.driver.Drag(c.words[1], {Number(c.words[2]), Number(c.words[3])});
@@ -89,6 +95,9 @@ const Command kCommands[] = {
      [](Call c) { c.driver.Until(c.words[1], c.words.size() > 2 ? Duration(c.words[2]) : 5); }},
     {"texts", "", 0, 0, ListTexts},
     {"links", "", 0, 0, [](Call c) { c.answer["links"] = c.driver.Links(); }},
+    {"clipboard", "", 0, 0, [](Call c) { c.answer["clipboard"] = c.driver.Clipboard(); }},
+    {"sounds", "", 0, 0, [](Call c) { c.answer["sounds"] = c.driver.Sounds(); }},
+    {"vibrations", "", 0, 0, [](Call c) { c.answer["vibrations"] = c.driver.Vibrations(); }},
     {"shot", "FILE", 1, 1, [](Call c) { c.driver.SaveScreen(c.words[1]); }},
 };
 

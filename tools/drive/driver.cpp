@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "drive/screen_reader.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
@@ -27,21 +28,38 @@ bool IsHeldBack(const Ref<Node>& node) {
   return control && control->IsInteractable() && !control->CanInteract();
 }
 
+// "确定[2]" gives "确定" and 2; a target without an index gives 0.
+std::pair<std::string_view, size_t> SplitIndex(std::string_view target) {
+  const size_t open = target.rfind('[');
+  if (open == target.npos || !target.ends_with(']')) return {target, 0};
+  const std::optional<int> index = ParseInt(target.substr(open + 1, target.size() - open - 2));
+  if (!index || *index < 1) return {target, 0};
+  return {target.substr(0, open), static_cast<size_t>(*index)};
+}
+
 }  // namespace
 
 Ref<Node> Driver::Locate(std::string_view target) const {
-  Ref<Node> found;
-  if (!target.starts_with('/')) {
+  const auto [whole, index] = SplitIndex(target);
+  std::vector<Ref<Node>> shown;
+  if (!whole.starts_with('/')) {
     for (const Ref<Label>& label : VisibleLabels()) {
-      if (label->ShownText() == target) found = label->node;
+      if (label->ShownText() == whole) shown.push_back(label->node);
     }
-    return found;
+  } else {
+    const std::string_view name = whole.substr(whole.rfind('/') + 1);
+    for (const Ref<Node>& node : Stage::Get().Root()->Subtree()) {
+      if (node->IsActive() && node->Name() == name && node->Path().ends_with(whole)) {
+        shown.push_back(node);
+      }
+    }
   }
-  const std::string_view name = target.substr(target.rfind('/') + 1);
+  if (index) return index <= shown.size() ? shown[index - 1] : Ref<Node>();
+  if (!whole.starts_with('/')) return shown.empty() ? Ref<Node>() : shown.back();
+  // Of several, as in the rows of a list, one that can be reached goes first.
+  Ref<Node> found;
   bool foundIsFree = false;
-  for (const Ref<Node>& node : Stage::Get().Root()->Subtree()) {
-    if (!node->IsActive() || node->Name() != name || !node->Path().ends_with(target)) continue;
-    // Of several, as in the rows of a list, one that can be reached goes first.
+  for (const Ref<Node>& node : shown) {
     const bool isFree = ObstacleTo(node).empty();
     if (isFree || !foundIsFree) found = node;
     foundIsFree |= isFree;
@@ -49,16 +67,19 @@ Ref<Node> Driver::Locate(std::string_view target) const {
   return found;
 }
 
-Vec2 Driver::Aim(std::string_view target) {
+Vec2 Driver::Aim(std::string_view target, Vec2 offset) {
   const double deadline = Clock::Now() + kLongestSettling;
   std::optional<Rect> before;
   while (true) {
     const Ref<Node> node = Locate(target);
-    const std::string obstacle = node ? ObstacleTo(node) : "it is not on the screen";
+    const Vec2 point = node ? CenterOf(node) + offset : Vec2();
+    const std::string obstacle = !node              ? "it is not on the screen"
+                                 : offset == Vec2() ? ObstacleTo(node)
+                                                    : ObstacleTo(node, point);
     const auto rect = node ? std::optional(node->CanvasRect()) : std::nullopt;
     const bool settled = node && rect == before && !IsHeldBack(node);
     const bool late = Clock::HasReached(deadline);
-    if (obstacle.empty() && (settled || late)) return CenterOf(node);
+    if (obstacle.empty() && (settled || late)) return point;
     if (late) throw DriverError(fmt::format("cannot reach \"{}\": {}", target, obstacle));
     before = rect;
     runFrame();
@@ -70,14 +91,17 @@ void Driver::Point(InputEvent::Type type, Vec2 position) {
   runFrame();
 }
 
-void Driver::Tap(std::string_view target) {
-  const Vec2 position = Aim(target);
-  Point(InputEvent::Type::Press, position);
-  Point(InputEvent::Type::Release, position);
+void Driver::Tap(std::string_view target) { Tap(target, {}); }
+
+void Driver::Tap(std::string_view target, Vec2 offset) { TapAt(Aim(target, offset)); }
+
+void Driver::TapAt(Vec2 point) {
+  Point(InputEvent::Type::Press, point);
+  Point(InputEvent::Type::Release, point);
 }
 
 void Driver::Drag(std::string_view target, Vec2 by) {
-  const Vec2 from = Aim(target);
+  const Vec2 from = Aim(target, {});
   Point(InputEvent::Type::Press, from);
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     Point(InputEvent::Type::Move, from + by * (static_cast<float>(frame) / kDragFrames));
@@ -132,6 +156,12 @@ bool Driver::Sees(std::string_view text) const {
 }
 
 const std::vector<std::string>& Driver::Links() const { return Platform::Record().links; }
+
+std::string Driver::Clipboard() const { return Platform::Clipboard().GetText(); }
+
+const std::vector<std::string>& Driver::Sounds() const { return Platform::Record().sounds; }
+
+int Driver::Vibrations() const { return Platform::Record().vibrations; }
 
 void Driver::SaveScreen(const std::filesystem::path& file) {
   std::error_code ignored;

@@ -22,7 +22,8 @@ struct ShownText {
 };
 
 // Works the running client as a user would. A target is a visible label's whole text, the
-// frontmost, or "/" and the end of a node's path. What cannot be done throws DriverError.
+// frontmost, or "/" and the end of a node's path; "[N]" at its end picks the N-th of those shown,
+// from 1 in drawing order. What cannot be done throws DriverError.
 class Driver {
  public:
   // `runFrame` steps the engine once, in real time or not.
@@ -30,6 +31,10 @@ class Driver {
 
   // Both first let a target that is still sliding or popping in come to rest.
   void Tap(std::string_view target);
+  // At `offset` from its centre, which must still lie on it: a popup's mask beside the popup.
+  void Tap(std::string_view target, Vec2 offset);
+  // At that point of the canvas, whatever lies there.
+  void TapAt(Vec2 point);
   // In canvas units, so a positive y is upwards.
   void Drag(std::string_view target, Vec2 by);
   void Type(std::string_view text);
@@ -45,6 +50,10 @@ class Driver {
   // Some visible label contains the text.
   bool Sees(std::string_view text) const;
   const std::vector<std::string>& Links() const;
+  std::string Clipboard() const;
+  // The clips played so far, such as "Audio/fapai", and how often the device vibrated.
+  const std::vector<std::string>& Sounds() const;
+  int Vibrations() const;
   void SaveScreen(const std::filesystem::path& file);
 
   // The frontmost shown node of that target; empty when there is none.
@@ -56,7 +65,7 @@ class Driver {
   void Point(InputEvent::Type type, Vec2 position);
 
  private:
-  Vec2 Aim(std::string_view target);
+  Vec2 Aim(std::string_view target, Vec2 offset);
 
   std::function<void()> runFrame;
 };

@@ -96,7 +96,7 @@ int Drive(const std::string& script) {
 constexpr const char* kDescription =
     R"(The Quorvel client without a window, worked by one command a line:
 
-  tap TARGET                 a visible label's whole text, or /end/of/a/node/path
+  tap TARGET [DX DY]         at its centre, or that far from it and still on it
   drag TARGET DX DY          in canvas units (720 x 1280, y up)
   type TEXT
   key back|enter|backspace
@@ -104,7 +104,13 @@ constexpr const char* kDescription =
   until TEXT [SECONDS]       waits for a visible label that contains TEXT
   texts                      lists the visible labels
   links                      lists the addresses handed to the browser
+  clipboard                  gives the text on the clipboard
+  sounds                     lists the sounds played
+  vibrations                 counts the times the device vibrated
   shot FILE                  saves the screen as a PNG
+
+A TARGET is a visible label's whole text, or /end/of/a/node/path; [N] at its end picks the N-th of
+those shown, from 1 in drawing order: "确定[2]".
 
 Words are quoted as in a shell, and # starts a comment. Each command is answered with one line of
 JSON. A script stops at its first failure with exit status 1; standard input is read to its end.

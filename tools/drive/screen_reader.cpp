@@ -72,10 +72,13 @@ Vec2 CenterOf(const Ref<Node>& node) {
   return node->ToCanvas().Apply(rect.Center());
 }
 
-std::string ObstacleTo(const Ref<Node>& node) {
-  const Vec2 center = CenterOf(node);
-  if (node->ToCanvas().IsFlat() || IsClippedAt(node, center)) return "it is out of reach";
-  const Ref<Node> hit = HitTest(*Stage::Get().Root(), center);
+std::string ObstacleTo(const Ref<Node>& node, std::optional<Vec2> point) {
+  const Vec2 at = point.value_or(CenterOf(node));
+  if (node->ToCanvas().IsFlat() || IsClippedAt(node, at)) return "it is out of reach";
+  if (point && !node->LocalRect().Contains(node->ToCanvas().Inverse().Apply(at))) {
+    return "the point lies outside it";
+  }
+  const Ref<Node> hit = HitTest(*Stage::Get().Root(), at);
   if (!hit || hit->IsInside(node)) return "";
 
   const Ref<Control> own = InputRouter::TapTarget(node);

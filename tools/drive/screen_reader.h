@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/label.h"
@@ -12,7 +13,8 @@ std::vector<Ref<Label>> VisibleLabels();
 // The centre of a label's text, or else of the node, on the canvas.
 Vec2 CenterOf(const Ref<Node>& node);
 
-// Why a press at the node's centre would not reach it; empty when it would.
-std::string ObstacleTo(const Ref<Node>& node);
+// Why a press at that point of the canvas, the node's centre unless told, would not reach the node;
+// empty when it would.
+std::string ObstacleTo(const Ref<Node>& node, std::optional<Vec2> point = std::nullopt);
 
 }  // namespace quorvel

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 
 #include "engine/base/log.h"
+#include "engine/base/main_thread.h"
 #include "engine/base/resources.h"
+#include "engine/base/task_pool.h"
 
 namespace quorvel {
 namespace {
@@ -47,45 +49,66 @@ std::optional<Bitmap> DecodeFile(const std::filesystem::path& file) {
   return DecodePicture(ReadFile(file).value_or(""));
 }
 
-// The threads that decode ahead. They are joined as they finish and at exit, when at most the
-// decodes under way are waited for.
-class Decoders {
- public:
-  void Start(std::function<void()> work) {
-    const std::lock_guard lock(mutex);
-    std::erase_if(threads, [](const Thread& thread) { return thread.isDone->load(); });
-    auto isDone = std::make_shared<std::atomic<bool>>(false);
-    threads.push_back({std::jthread([work = std::move(work), isDone] {
-                         work();
-                         *isDone = true;
-                       }),
-                       isDone});
-  }
-
- private:
-  struct Thread {
-    std::jthread thread;
-    std::shared_ptr<std::atomic<bool>> isDone;
-  };
-
-  std::mutex mutex;
-  std::vector<Thread> threads;
-};
+// Two, so that one slow file holds up no other picture. At exit at most the decodes under way are
+// waited for.
+TaskPool& Decoders() {
+  static TaskPool pool(2);
+  return pool;
+}
 
 }  // namespace
 
-// One decode on its way, shared by the texture and its thread: whoever lets it go last frees it.
+// One decode on its way, shared by the texture and the pool: whoever lets it go last frees it. Once
+// it is asked to stop, whoever sees that drops its picture.
 struct Texture::Decoding {
-  std::optional<Bitmap> Take() {
-    std::unique_lock lock(mutex);
-    isDone.wait(lock, [this] { return result.has_value(); });
-    return std::move(*result);
+  enum class State { Queued, Running, Done };
+
+  explicit Decoding(int level) : level(level) {}
+
+  // Marks it under way, unless it was let go before it started.
+  bool Begin() {
+    const std::lock_guard lock(mutex);
+    if (stop.stop_requested()) return false;
+    state = State::Running;
+    return true;
   }
 
-  int level = 0;
+  void Finish(std::optional<Bitmap> decoded) {
+    const std::lock_guard lock(mutex);
+    if (!stop.stop_requested()) result = std::move(decoded);
+    state = State::Done;
+    isDone.notify_all();
+  }
+
+  // The picture, or none if it could not be read; waits for the rest of the work. Nothing if it was
+  // let go, or has not started, which would take no less time than decoding it at once.
+  std::optional<std::optional<Bitmap>> Take() {
+    std::unique_lock lock(mutex);
+    if (state == State::Queued) stop.request_stop();
+    isDone.wait(lock, [this] { return state == State::Done || stop.stop_requested(); });
+    if (stop.stop_requested()) return std::nullopt;
+    return std::move(result);
+  }
+
+  void LetGo() {
+    const std::lock_guard lock(mutex);
+    stop.request_stop();
+    result.reset();
+  }
+
+  bool IsUnderWay() {
+    const std::lock_guard lock(mutex);
+    return state != State::Done && !stop.stop_requested();
+  }
+
+  const int level;
+  // A window waits for it. Only the main thread reads and writes it.
+  bool isKept = false;
+  std::stop_source stop;
   std::mutex mutex;
   std::condition_variable isDone;
-  std::optional<std::optional<Bitmap>> result;
+  State state = State::Queued;
+  std::optional<Bitmap> result;
 };
 
 Texture::Texture(Bitmap bitmap, std::string name)
@@ -102,44 +125,70 @@ const Bitmap& Texture::Pixels() const {
   return bitmap;
 }
 
+std::weak_ptr<Texture::Decoding> Texture::latestUnkept;
+
+Texture::~Texture() { LetDecodingGo(); }
+
 void Texture::DecodeAhead(int level) {
-  static std::weak_ptr<const Texture> latest;
-  static Decoders decoders;
+  ExpectMainThread("Texture::DecodeAhead");
   if (file.empty() || !bitmap.IsEmpty() || wasTaken || (decoding && decoding->level == level)) {
     return;
   }
-  if (const auto untaken = latest.lock(); untaken && untaken.get() != this) {
-    untaken->decoding.reset();
-  }
-  latest = weak_from_this();
-  decoding = std::make_shared<Decoding>();
-  decoding->level = level;
-  decoders.Start([file = file, size = size, level, shared = decoding] {
-    std::optional<Bitmap> decoded = DecodeFile(file);
-    if (decoded) *decoded = Prepared(std::move(*decoded), size, level);
-    const std::lock_guard lock(shared->mutex);
-    shared->result = std::move(decoded);
-    shared->isDone.notify_all();
-  });
+  LetDecodingGo();
+  if (const auto latest = latestUnkept.lock(); latest && !latest->isKept) latest->LetGo();
+  decoding = std::make_shared<Decoding>(level);
+  latestUnkept = decoding;
+  const std::stop_token stop = decoding->stop.get_token();
+  Decoders().Run(
+      [file = file, size = size, level, stop, shared = decoding] {
+        if (!shared->Begin()) return;
+        std::optional<Bitmap> decoded;
+        if (const std::optional<std::string> bytes = ReadFile(file);
+            bytes && !stop.stop_requested()) {
+          decoded = DecodePicture(*bytes);
+        }
+        if (decoded && !stop.stop_requested()) {
+          decoded = Prepared(std::move(*decoded), size, level);
+        } else {
+          decoded.reset();
+        }
+        shared->Finish(std::move(decoded));
+      },
+      stop);
+}
+
+void Texture::KeepDecodingAhead() {
+  ExpectMainThread("Texture::KeepDecodingAhead");
+  if (decoding) decoding->isKept = true;
 }
 
 bool Texture::IsDecodingAhead() const {
-  const std::shared_ptr<Decoding> ahead = decoding;
-  if (!ahead) return false;
-  const std::lock_guard lock(ahead->mutex);
-  return !ahead->result.has_value();
+  ExpectMainThread("Texture::IsDecodingAhead");
+  return decoding && decoding->IsUnderWay();
+}
+
+void Texture::LetDecodingGo() const {
+  if (decoding) std::exchange(decoding, nullptr)->LetGo();
 }
 
 std::optional<Bitmap> Texture::TakeAhead(int level) const {
+  if (!decoding) return std::nullopt;
+  ExpectMainThread("Texture::Level");
   const std::shared_ptr<Decoding> ahead = std::exchange(decoding, nullptr);
-  if (!ahead || ahead->level != level || !bitmap.IsEmpty()) return std::nullopt;
-  wasTaken = true;
-  return ahead->Take();
+  if (ahead->level == level) {
+    if (std::optional<std::optional<Bitmap>> done = ahead->Take()) {
+      wasTaken = true;
+      return std::move(*done);
+    }
+  }
+  ahead->LetGo();
+  LogInfo("「{}」未用上提前解码，在主线程解码", name);
+  return std::nullopt;
 }
 
 Bitmap Texture::Decode() const {
   std::optional<Bitmap> decoded = DecodeFile(file);
-  decoding.reset();
+  LetDecodingGo();
   wasTaken = true;
   if (decoded) return std::move(*decoded);
   LogOnce("图片已损坏: " + name);

@@ -19,17 +19,24 @@ std::optional<PictureSize> PngSize(std::string_view bytes);
 
 // Pixels that can be drawn. Each window makes its own copy when it first draws them, so a texture
 // may outlive a window and serve the next.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
  public:
   Texture(Bitmap bitmap, std::string name);
   // A PNG of that size, which is decoded when a window needs it and not kept.
   Texture(std::filesystem::path file, PictureSize size, std::string name);
-  // Starts preparing the PNG's `level` on a thread of its own, for the first window that needs it,
-  // which then waits for no more than the rest of that work; one that needs another level lets it
-  // go. Once a window has taken it, it does nothing. A large picture so decodes before its scene is
-  // shown. Only the latest picture is held that way: one that no window took before the next
-  // started is let go, without waiting for it.
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  // Starts preparing the PNG's `level` on one of a few threads, for the first window that needs
+  // it, which then waits for no more than the rest of that work; one that needs another level lets
+  // it go. Once a window has taken it, it does nothing. A large picture so decodes before its scene
+  // is shown. Asking for another level, or the texture's end, lets the decode go, before it starts
+  // or as soon as it can. Until a window takes it, the next decode ahead of any picture lets it go
+  // too, so that a picture that is never drawn holds its pixels no longer than that, unless it is
+  // kept. Only on the main thread, as are the other calls about decoding ahead, and Level.
   void DecodeAhead(int level = 0);
+  // A window waits for the decode ahead under way, which later ones then leave alone.
+  void KeepDecodingAhead();
   // While a decode ahead is under way, so that taking it would wait.
   bool IsDecodingAhead() const;
 
@@ -68,6 +75,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Bitmap Decode() const;
   // The level that a decode ahead prepared, if it was that one.
   std::optional<Bitmap> TakeAhead(int level) const;
+  void LetDecodingGo() const;
 
   uint64_t id;
   PictureSize size;
@@ -75,6 +83,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable Bitmap bitmap;
   struct Decoding;
   mutable std::shared_ptr<Decoding> decoding;
+  // The latest decode ahead, unless it was kept; only the main thread uses it.
+  static std::weak_ptr<Decoding> latestUnkept;
   mutable bool wasTaken = false;  // a window has its own copy
   std::string name;
   bool isAtlas = false;

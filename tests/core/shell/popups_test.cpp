@@ -11,6 +11,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec2 kBesideThePopup{20, 20};
+// From the middle of the mask, which the popup covers, to below the popup.
+constexpr Vec2 kBelowThePopup{0, -500};
 
 std::string Repeated(std::string_view piece, int times) {
   std::string text;
@@ -50,12 +52,12 @@ TEST_F(PopupsTest, MaskTapWithdrawsTheBuyInOnlyWhenItCloses) {
   const Ref<BasePopup> popup = MakePopup();
   popup->hideNeedSendMsg = true;
   popup->ShowView();
-  TapAt(kBesideThePopup);
+  Tap("/Dialog_Mask", kBelowThePopup);
   Wait(0.4);
   EXPECT_TRUE(Sees("带入"));
   EXPECT_THAT(server.TakeSent(), IsEmpty());
 
-  TapAt(kBesideThePopup);
+  Tap("/Dialog_Mask", kBelowThePopup);
   Wait(0.4);
   EXPECT_FALSE(popup->IsActive());
   EXPECT_THAT(server.TakeSent(), ElementsAre("g/cancelAddMoney []"));

@@ -5,13 +5,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <thread>
 
+#include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 
 namespace quorvel {
 namespace {
@@ -101,21 +108,66 @@ TEST(Texture, ADecodeAheadServesTheFirstDrawingAndAnyLater) {
 
 TEST(Texture, ADecodeAheadNeverWaitsForAnOlderOne) {
   const TemporaryFolder folder;
-  // Reading a pipe waits until something is written into it.
-  const std::filesystem::path stuck = folder.Path() / "stuck";
-  ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
-  const auto older = std::make_shared<quorvel::Texture>(stuck, PictureSize{4, 2}, "stuck");
-  older->DecodeAhead();
+  // Reading a pipe waits until something is written into it. Two, which windows wait for, keep the
+  // decoding threads busy.
+  std::vector<std::shared_ptr<Texture>> older;
+  for (const char* name : {"stuck", "stuck too"}) {
+    ASSERT_EQ(mkfifo((folder.Path() / name).c_str(), 0600), 0);
+    older.push_back(std::make_shared<Texture>(folder.Path() / name, PictureSize{4, 2}, name));
+    older.back()->DecodeAhead();
+    older.back()->KeepDecodingAhead();
+  }
+  // Lets the older decodes end, unused: at once when told, or else when the test has hung.
+  std::atomic<bool> gaveUp = false;
+  std::jthread release([&](const std::stop_token& told) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    gaveUp = !std::condition_variable_any().wait_for(lock, told, std::chrono::seconds(20),
+                                                     [&] { return told.stop_requested(); });
+    for (const char* name : {"stuck", "stuck too"}) {
+      std::ofstream(folder.Path() / name, std::ios::binary) << "";
+    }
+  });
 
   const std::filesystem::path file = folder.Path() / "red";
   std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
-  const auto newer = std::make_shared<quorvel::Texture>(file, PictureSize{4, 2}, "red");
-  std::future<void> started = std::async(std::launch::async, [&] { newer->DecodeAhead(); });
-  EXPECT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  // Lets the older decode end, unused.
-  std::ofstream(stuck, std::ios::binary) << "";
-  started.get();
+  const auto newer = std::make_shared<Texture>(file, PictureSize{4, 2}, "red");
+  newer->DecodeAhead();
   EXPECT_EQ(newer->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+  EXPECT_FALSE(gaveUp);
+}
+
+TEST(Texture, ALaterDecodeAheadLetsAnEarlierOneGoUnlessAWindowWaitsForIt) {
+  const Platform platform(Platform::Kind::Recording);
+  Engine engine(std::make_unique<Window>(Window::Kind::Software, ""));
+  const TemporaryFolder folder;
+  const auto Texture = [&](const std::string& name, int level) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
+    auto texture =
+        std::make_shared<quorvel::Texture>(folder.Path() / name, PictureSize{4, 2}, name);
+    texture->DecodeAhead(level);
+    return texture;
+  };
+  const auto felt = Texture("felt", 1);
+  engine.PrepareAhead(felt, 1);
+  const auto backdrop = Texture("backdrop", 0);
+  const auto later = Texture("later", 0);
+  while (felt->IsDecodingAhead() || later->IsDecodingAhead()) std::this_thread::yield();
+  EXPECT_FALSE(backdrop->IsDecodingAhead());
+  // Only a decode on the spot sees the files change.
+  for (const char* name : {"felt", "backdrop"}) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 2));
+  }
+  EXPECT_EQ(felt->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
+  EXPECT_EQ(backdrop->Level(0).pixels, Bitmap(4, 2).pixels);
+  EXPECT_EQ(later->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+}
+
+TEST(Texture, OnlyTheMainThreadDecodesAhead) {
+  const auto texture = std::make_shared<Texture>("unread.png", PictureSize{4, 2}, "unread");
+  EXPECT_THROW(std::async(std::launch::async, [&] { texture->DecodeAhead(); }).get(),
+               std::logic_error);
+  EXPECT_FALSE(texture->IsDecodingAhead());
 }
 
 }  // namespace

@@ -190,21 +190,19 @@ TEST_F(ActionBarTest, APreActionIsChosenAndTakenBack) {
 }
 
 TEST_F(ActionBarTest, TheCountdownWarnsAtItsEndAndSendsNothing) {
-  const auto ticks = [] {
-    return std::ranges::count(Platform::Record().sounds, "Audio/time_warning");
-  };
+  const auto ticks = [this] { return std::ranges::count(Sounds(), "Audio/time_warning"); };
   ReceiveTurn(20);
   Wait(17);
   EXPECT_EQ(TextAt("/qipai/Text"), "1");
   EXPECT_EQ(ticks(), 6);
-  EXPECT_EQ(Platform::Record().vibrations, 6);
+  EXPECT_EQ(Vibrations(), 6);
   EXPECT_THAT(server.TakeSent(), IsEmpty());
 
   StaticData::isMusic = StaticData::isVibrate = false;
   ReceiveTurn(20);
   Wait(17);
   EXPECT_EQ(ticks(), 6);
-  EXPECT_EQ(Platform::Record().vibrations, 6);
+  EXPECT_EQ(Vibrations(), 6);
 }
 
 TEST_F(ActionBarTest, TheTimeBankRestartsTheCountdownAtANewPrice) {
