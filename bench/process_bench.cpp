@@ -132,7 +132,7 @@ Figures LoadingScenes() {
 // Goal: no redraw, at most one wake-up a second, and under 0.2 % of one core.
 Figures StillScreen() { return RunProbe("probe-client", "still"); }
 
-// Goal: at most 50 MB above the floor, at most 60 MB at the peak of entering the table, and within
+// Goal: at most 40 MB above the floor, at most 45 MB at the peak of entering the table, and within
 // 5 % of that after 1,000 hands and 200 scenes.
 Figures MemoryAtANineSeatTable() {
   const TemporaryFolder folder;
