@@ -197,6 +197,17 @@ void AddFigures(Goals& goals) {
         return Line{"  the same, loaded again", fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]),
                     "at most 50 ms", std::max(v[0], v[1]) <= 50};
       });
+  constexpr const char* kFirstFrames = "Process/FirstFrameInstructions";
+  goals.Add({{kFirstFrames, "main"},
+             {kFirstFrames, "game"},
+             {kFirstFrames, "main_before"},
+             {kFirstFrames, "game_before"}},
+            [](const std::vector<double>& v) {
+              return Line{"  the same in instructions (callgrind), main thread, to the first frame",
+                          fmt::format("{:.1f} M, {:.1f} M (before: {:.1f} M, {:.1f} M)", v[0] / 1e6,
+                                      v[1] / 1e6, v[2] / 1e6, v[3] / 1e6),
+                          "at most half of before", v[0] <= v[2] / 2 && v[1] <= v[3] / 2};
+            });
   goals.Add({{"NineSeatDealFrame", "p99_ms"}, {"NineSeatDealFrame", "median_ms"}},
             [](const std::vector<double>& v) {
               return Line{"busiest table frame, no rasteriser",
