@@ -54,13 +54,17 @@ class MixerSpeaker : public Speaker {
                    .volume = MIX_MAX_VOLUME};
     Mix_Volume(index, MixerVolume(volume));
     if (Mix_PlayChannel(index, &track.chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    track.loops = loop;
     opened.notify_one();
     return track.voice = ++last;
   }
 
   void Stop(Voice voice) override {
     const std::lock_guard lock(mutex);
-    if (auto index = TrackOf(voice); index && isOpen) Mix_HaltChannel(*index);
+    if (auto index = TrackOf(voice); index && isOpen) {
+      Mix_HaltChannel(*index);
+      tracks[*index].loops = false;
+    }
   }
 
   void SetVolume(Voice voice, float volume) override {
@@ -83,6 +87,7 @@ class MixerSpeaker : public Speaker {
     Voice voice = kNoVoice;
     std::vector<Uint8> samples;
     Mix_Chunk chunk{};
+    bool loops = false;  // until stopped
   };
 
   // Whether the card is open now. Without a card that is said once, and stays so.
@@ -116,11 +121,14 @@ class MixerSpeaker : public Speaker {
         opened.wait(lock, stop, [this] { return isOpen; });
         continue;
       }
-      opened.wait_for(lock, stop, lastSound + quiet - Clock::now(), [] { return false; });
-      if (isOpen && Clock::now() - lastSound >= quiet && Mix_Playing(-1) == 0) {
+      if (Mix_Playing(-1) != 0 || std::ranges::any_of(tracks, &Track::loops)) {
+        lastSound = Clock::now();
+      } else if (Clock::now() - lastSound >= quiet) {
         Mix_CloseAudio();
         isOpen = false;
+        continue;
       }
+      opened.wait_for(lock, stop, lastSound + quiet - Clock::now(), [] { return false; });
     }
   }
 

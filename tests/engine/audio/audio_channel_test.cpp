@@ -66,17 +66,21 @@ int MixerThreads() {
 TEST_F(DesktopAudioTest, TheSoundCardIsLetGoWhileQuietAndTakenAgainForTheNextSound) {
   UseSoundDriver("dummy");
   const std::unique_ptr<Speaker> speaker = MakeMixerSpeaker(0.2);
+  const auto until = [](int threads) {
+    for (int tries = 0; tries < 300 && MixerThreads() != threads; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return MixerThreads();
+  };
   speaker->Play(*clip, 1, false);
-  EXPECT_EQ(MixerThreads(), 1);
-  for (int tries = 0; tries < 300 && MixerThreads() > 0; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(MixerThreads(), 0);
+  EXPECT_EQ(until(1), 1);
+  EXPECT_EQ(until(0), 0);
 
   const Speaker::Voice voice = speaker->Play(*clip, 1, true);
   EXPECT_TRUE(speaker->IsPlaying(voice));
+  EXPECT_EQ(until(1), 1);
   // A sound that plays on keeps the card.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
   EXPECT_TRUE(speaker->IsPlaying(voice));
   EXPECT_EQ(MixerThreads(), 1);
 }
