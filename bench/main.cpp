@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -26,12 +27,20 @@ class KeepingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     static const std::regex kRepeats("/(iterations|repeats):[0-9]+");
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const std::string name = std::regex_replace(run.benchmark_name(), kRepeats, "");
+      if (run.error_occurred) {
+        outcomes[name] = run.error_message;
+        continue;
+      }
+      if (run.run_type != Run::RT_Iteration) continue;
       const double time = run.GetAdjustedRealTime() * TimeUnitToMicroseconds(run.time_unit);
-      Counters& counters = kept[std::regex_replace(run.benchmark_name(), kRepeats, "")];
+      Counters& counters = kept[name];
       if (counters.contains("time_us") && counters["time_us"] <= time) continue;
-      for (const auto& [name, counter] : run.counters) counters[name] = counter.value;
+      for (const auto& [counter, value] : run.counters) counters[counter] = value.value;
       counters["time_us"] = time;
+      // The load while it ran, unless the benchmark took it itself.
+      if (!counters.contains("load")) counters["load"] = LoadAverage();
+      outcomes[name] = run.report_label;
     }
   }
 
@@ -41,6 +50,19 @@ class KeepingReporter : public benchmark::ConsoleReporter {
     const auto value = found->second.find(counter);
     if (value == found->second.end()) return std::nullopt;
     return value->second;
+  }
+
+  // Why a run has no figures: the error that skipped it, or the label of one that failed.
+  std::optional<std::string> Outcome(const std::string& run) const {
+    const auto found = outcomes.find(run);
+    if (found == outcomes.end()) return std::nullopt;
+    return found->second;
+  }
+
+  static double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
   }
 
  private:
@@ -59,6 +81,7 @@ class KeepingReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, Counters> kept;
+  std::map<std::string, std::string> outcomes;
 };
 
 struct Line {
@@ -66,22 +89,38 @@ struct Line {
   std::string measured;
   std::string goal;
   bool met;
+  std::optional<double> load;
+  std::string verdict;  // instead of "met" or "MISSED"
 };
 
 class Goals {
  public:
   explicit Goals(const KeepingReporter& runs) : runs(runs) {}
 
-  // A figure whose benchmark was filtered out or failed is left out.
+  // A figure whose benchmark was filtered out is left out; one whose run was skipped or failed
+  // says why. The first run named gives the load.
   template <typename Make>
   void Add(std::initializer_list<std::pair<const char*, const char*>> needed, Make make) {
     std::vector<double> values;
     for (const auto& [run, counter] : needed) {
       const std::optional<double> value = runs.Find(run, counter);
-      if (!value) return;
-      values.push_back(*value);
+      if (value) {
+        values.push_back(*value);
+        continue;
+      }
+      const std::optional<std::string> outcome = runs.Outcome(run);
+      if (!outcome) return;
+      Line line = make(std::vector<double>(needed.size(), 0));
+      line.measured = outcome->empty() ? "not measured" : *outcome;
+      line.met = false;
+      line.load = runs.Find(run, "load");
+      if (!runs.Find(run, "failed")) line.verdict = "not measured";
+      lines.push_back(std::move(line));
+      return;
     }
-    lines.push_back(make(values));
+    Line line = make(values);
+    line.load = runs.Find(needed.begin()->first, "load");
+    lines.push_back(std::move(line));
   }
 
   void Add(Line line) { lines.push_back(std::move(line)); }
@@ -94,13 +133,17 @@ class Goals {
       figureWidth = std::max(figureWidth, line.figure.size());
       measuredWidth = std::max(measuredWidth, line.measured.size());
     }
-    fmt::print("\n{:<{}}  {:<{}}  {:<24}  {}\n", "figure", figureWidth, "measured in this run",
-               measuredWidth, "goal", "verdict");
-    fmt::print("{}\n", std::string(figureWidth + measuredWidth + 40, '-'));
+    fmt::print("\n{:<{}}  {:<{}}  {:<26}  {:<5}  {}\n", "figure", figureWidth,
+               "measured in this run", measuredWidth, "goal", "load", "verdict");
+    fmt::print("{}\n", std::string(figureWidth + measuredWidth + 50, '-'));
     int missed = 0;
     for (const Line& line : lines) {
-      fmt::print("{:<{}}  {:<{}}  {:<24}  {}\n", line.figure, figureWidth, line.measured,
-                 measuredWidth, line.goal, line.met ? "met" : "MISSED");
+      const std::string load = line.load ? fmt::format("{:.1f}", *line.load) : "";
+      const std::string verdict = !line.verdict.empty() ? line.verdict
+                                  : line.met            ? "met"
+                                                        : "MISSED";
+      fmt::print("{:<{}}  {:<{}}  {:<26}  {:<5}  {}\n", line.figure, figureWidth, line.measured,
+                 measuredWidth, line.goal, load, verdict);
       missed += line.met ? 0 : 1;
     }
     fmt::print("{} of {} goals met\n", lines.size() - missed, lines.size());
@@ -154,6 +197,17 @@ void AddFigures(Goals& goals) {
         return Line{"  the same, loaded again", fmt::format("{:.0f} ms, {:.0f} ms", v[0], v[1]),
                     "at most 50 ms", std::max(v[0], v[1]) <= 50};
       });
+  constexpr const char* kFirstFrames = "Process/FirstFrameInstructions";
+  goals.Add({{kFirstFrames, "main"},
+             {kFirstFrames, "game"},
+             {kFirstFrames, "main_before"},
+             {kFirstFrames, "game_before"}},
+            [](const std::vector<double>& v) {
+              return Line{"  the same in instructions (callgrind), main thread, to the first frame",
+                          fmt::format("{:.1f} M, {:.1f} M (before: {:.1f} M, {:.1f} M)", v[0] / 1e6,
+                                      v[1] / 1e6, v[2] / 1e6, v[3] / 1e6),
+                          "at most half of before", v[0] <= v[2] / 2 && v[1] <= v[3] / 2};
+            });
   goals.Add({{"NineSeatDealFrame", "p99_ms"}, {"NineSeatDealFrame", "median_ms"}},
             [](const std::vector<double>& v) {
               return Line{"busiest table frame, no rasteriser",
@@ -220,15 +274,57 @@ void AddFigures(Goals& goals) {
                   fmt::format("{:.0f} us / 100 rows {:.0f} us = {:.2f}x", v[0], v[1], ratio),
                   "at most 1.5x", ratio <= 1.5};
             });
+  constexpr const char* kWindows[][3] = {
+      {"WatchedTable/opengl", "a watched table, the ring running, whole process, Xvfb's OpenGL",
+       "8"},
+      {"WatchedTable/software", "  the same, SDL_RENDER_DRIVER=software", "5"},
+      {"WatchedTable/no_opengl", "  the same, in the software window (no OpenGL)", "5"},
+  };
+  for (const auto& [run, figure, goal] : kWindows) {
+    goals.Add(
+        {{run, "percent_of_core"}, {run, "floor_percent_of_core"}, {run, "wakeups_per_second"}},
+        [figure, goal](const std::vector<double>& v) {
+          return Line{figure,
+                      fmt::format("{:.1f} % of a core (bare window presenting 60 times a "
+                                  "second: {:.1f} %, {:.2f}x), {:.0f} wake-ups/s",
+                                  v[0], v[1], v[0] / v[1], v[2]),
+                      fmt::format("at most {} % of a core", goal), v[0] <= std::stod(goal)};
+        });
+  }
+  constexpr const char* kHall = "StillHall";
+  goals.Add({{kHall, "wakeups_per_second"}, {kHall, "percent_of_core"}},
+            [](const std::vector<double>& v) {
+              return Line{"a still hall, signed in, whole process in a window",
+                          fmt::format("{:.2f} wake-ups a second, {:.2f} % of a core", v[0], v[1]),
+                          "at most 0.2 wake-ups/s", v[0] <= 0.2};
+            });
+  constexpr const char* kTable = "WatchedTable/opengl";
+  goals.Add({{kHall, "peak_above_floor_mb"},
+             {kTable, "peak_above_floor_mb"},
+             {kTable, "floor_peak_megabytes"}},
+            [](const std::vector<double>& v) {
+              const double peak = std::max(v[0], v[1]);
+              return Line{"peak memory (VmHWM) above a bare window, whole life, in a window",
+                          fmt::format("{:.1f} MB (signed in to the hall {:.1f}, to a table "
+                                      "{:.1f}) above the bare window's {:.1f} MB",
+                                      peak, v[0], v[1], v[2]),
+                          "at most 45 MB above", peak <= 45};
+            });
+  goals.Add({{kTable, "above_floor_mb"}, {kTable, "floor_megabytes"}},
+            [](const std::vector<double>& v) {
+              return Line{"steady at a nine-seat table, in a window",
+                          fmt::format("{:.1f} MB above the bare window's {:.1f} MB", v[0], v[1]),
+                          "at most 40 MB above", v[0] <= 40};
+            });
   constexpr const char* kMemory = "Process/MemoryAtANineSeatTable";
   goals.Add({{kMemory, "above_floor_mb"}, {kMemory, "floor_mb"}}, [](const std::vector<double>& v) {
     return Line{"memory at a nine-seat table",
                 fmt::format("{:.1f} MB above the bare window's {:.1f} MB", v[0], v[1]),
-                "at most 50 MB above", v[0] <= 50};
+                "at most 40 MB above", v[0] <= 40};
   });
   goals.Add({{kMemory, "peak_above_floor_mb"}}, [](const std::vector<double>& v) {
     return Line{"  at its peak, entering the table", fmt::format("{:.1f} MB above", v[0]),
-                "at most 60 MB above", v[0] <= 60};
+                "at most 45 MB above", v[0] <= 45};
   });
   goals.Add({{kMemory, "growth_percent"}}, [](const std::vector<double>& v) {
     return Line{"  after 1,000 hands, 200 scenes", fmt::format("{:+.1f} %", v[0]), "within 5 %",

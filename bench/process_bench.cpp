@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/base/resources.h"
@@ -129,10 +132,52 @@ Figures LoadingScenes() {
   return MedianOfFive("probe-client", "scenes '" + file.string() + "'");
 }
 
+// The counts before the first frames were made cheaper; the goal is half of each.
+constexpr double kMainInstructionsBefore = 256.8e6;
+constexpr double kGameInstructionsBefore = 317.5e6;
+
+// The number callgrind wrote as the total of a profile.
+double TotalInstructions(const std::filesystem::path& profile) {
+  std::ifstream lines(profile);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("totals:") || line.starts_with("summary:")) {
+      return std::stod(line.substr(line.find(':') + 1));
+    }
+  }
+  return 0;
+}
+
+// Goal: half of today's count for each. Instructions, which other work on the machine does not
+// change, on the main thread from the scene's start until its first frame is drawn into the
+// window, each for the first time in the process.
+Figures FirstFrameInstructions() {
+  if (std::system("command -v valgrind >/dev/null") != 0) throw std::runtime_error("no valgrind");
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "scenes";
+  RecordScenes(file);
+  const std::filesystem::path program = AssetsFolder().parent_path() / "bin" / "probe-client";
+  // Kept for callgrind_annotate: first-frames.callgrind.1 is "Main", first-frames.callgrind "Game".
+  const std::filesystem::path profile = AssetsFolder().parent_path() / "first-frames.callgrind";
+  std::string command = fmt::format(
+      "valgrind --tool=callgrind --callgrind-out-file='{}' --collect-atstart=no", profile.string());
+  // One pattern for both: callgrind heeds only one. What it counted when "Main" ends is "Main"'s,
+  // and the rest is "Game"'s.
+  command += " '--toggle-collect=*FirstFrameOf*' '--dump-after=*FirstFrameOfMain*'";
+  command += fmt::format(" '{}' first-frames '{}' >'{}.log' 2>&1", program.string(), file.string(),
+                         profile.string());
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("callgrind failed");
+  const double main = TotalInstructions(profile.string() + ".1");
+  const double game = TotalInstructions(profile);
+  return {{"main", main},
+          {"game", game},
+          {"main_before", kMainInstructionsBefore},
+          {"game_before", kGameInstructionsBefore}};
+}
+
 // Goal: no redraw, at most one wake-up a second, and under 0.2 % of one core.
 Figures StillScreen() { return RunProbe("probe-client", "still"); }
 
-// Goal: at most 50 MB above the floor, at most 60 MB at the peak of entering the table, and within
+// Goal: at most 40 MB above the floor, at most 45 MB at the peak of entering the table, and within
 // 5 % of that after 1,000 hands and 200 scenes.
 Figures MemoryAtANineSeatTable() {
   const TemporaryFolder folder;
@@ -148,7 +193,12 @@ Figures MemoryAtANineSeatTable() {
 
 void Process(benchmark::State& state, Figures (*measure)()) {
   for ([[maybe_unused]] auto once : state) {
-    for (const auto& [name, value] : measure()) state.counters[name] = value;
+    try {
+      for (const auto& [name, value] : measure()) state.counters[name] = value;
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      break;
+    }
   }
 }
 
@@ -157,6 +207,7 @@ void Process(benchmark::State& state, Figures (*measure)()) {
 
 PROCESS_BENCHMARK(StartToFirstFrame);
 PROCESS_BENCHMARK(LoadingScenes);
+PROCESS_BENCHMARK(FirstFrameInstructions);
 PROCESS_BENCHMARK(StillScreen);
 PROCESS_BENCHMARK(MemoryAtANineSeatTable);
 

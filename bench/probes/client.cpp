@@ -1,5 +1,5 @@
 // The real client in a process of its own, without a server: `probe-client start|still`,
-// `probe-client scenes FILE`, where each line of FILE is a name and an envelope, or
+// `probe-client scenes|first-frames FILE`, where each line of FILE is a name and an envelope, or
 // `probe-client table FILE`, where each line of FILE is a time in seconds and an envelope.
 #include "app/client.h"
 
@@ -112,6 +112,25 @@ void MeasureScenes(const char* file) {
   Report("game_again_ms", ShowTable(recording));
 }
 
+// Kept out of line, for callgrind to count each scene from its start to its first frame. The empty
+// statement after the call keeps it from becoming a jump, whose end callgrind would not see.
+[[gnu::noinline]] void FirstFrameOfMain(const Recording& recording) {
+  ShowHall(recording);
+  asm volatile("" ::: "memory");
+}
+[[gnu::noinline]] void FirstFrameOfGame(const Recording& recording) {
+  ShowTable(recording);
+  asm volatile("" ::: "memory");
+}
+
+// Each for the first time in the process, drawn into the window as a display would draw it.
+void CountFirstFrames(const char* file) {
+  const Recording recording = ReadRecording(file);
+  FirstFrameOfMain(recording);
+  Linger(0.5);
+  FirstFrameOfGame(recording);
+}
+
 // The hall's pictures come over HTTP in real time, which the stepped clock outruns: they may land
 // in the first second of the client's own loop, so the still hall is counted after that.
 void MeasureStillScreen() {
@@ -178,7 +197,9 @@ int main(int argc, char** argv) {
   SetConsoleLogLevel(LogLevel::Warning);
   NetMngr::makeConnection = [](MessageControl&) { return std::make_unique<NoConnection>(); };
   const Platform platform(Platform::Kind::Recording);
-  Engine engine(std::make_unique<Window>(Window::Kind::Offscreen, ""));
+  auto window = std::make_unique<Window>(Window::Kind::Offscreen, "");
+  window->DrawUnseen(what == "first-frames");
+  Engine engine(std::move(window));
   StartClient();
   engine.Step();
   engine.Capture();
@@ -186,6 +207,7 @@ int main(int argc, char** argv) {
 
   Pass(3);
   if (what == "scenes" && argc > 2) MeasureScenes(argv[2]);
+  if (what == "first-frames" && argc > 2) CountFirstFrames(argv[2]);
   if (what == "still") MeasureStillScreen();
   if (what == "table" && argc > 2) MeasureTable(argv[2]);
 }

@@ -21,7 +21,8 @@ class Speaker {
   virtual bool IsPlaying(Voice voice) const = 0;
 };
 
-// Opens the sound card at the first sound. Without one it logs that once and stays silent.
-std::unique_ptr<Speaker> MakeMixerSpeaker();
+// Opens the sound card at the first sound, and lets it go after that many seconds with nothing
+// playing. Without one it logs that once and stays silent.
+std::unique_ptr<Speaker> MakeMixerSpeaker(double quietSeconds = 10);
 
 }  // namespace quorvel

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "engine/audio/speaker.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 
@@ -45,6 +50,39 @@ TEST_F(DesktopAudioTest, AMissingSoundOrSoundCardIsLoggedOnce) {
     EXPECT_FALSE(channel.IsPlaying());
   }
   EXPECT_EQ(warnings, 2);
+}
+
+// The threads that an open sound card keeps awake.
+int MixerThreads() {
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    threads += name.starts_with("SDLAudioP");
+  }
+  return threads;
+}
+
+TEST_F(DesktopAudioTest, TheSoundCardIsLetGoWhileQuietAndTakenAgainForTheNextSound) {
+  UseSoundDriver("dummy");
+  const std::unique_ptr<Speaker> speaker = MakeMixerSpeaker(0.2);
+  const auto until = [](int threads) {
+    for (int tries = 0; tries < 300 && MixerThreads() != threads; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return MixerThreads();
+  };
+  speaker->Play(*clip, 1, false);
+  EXPECT_EQ(until(1), 1);
+  EXPECT_EQ(until(0), 0);
+
+  const Speaker::Voice voice = speaker->Play(*clip, 1, true);
+  EXPECT_TRUE(speaker->IsPlaying(voice));
+  EXPECT_EQ(until(1), 1);
+  // A sound that plays on keeps the card.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(speaker->IsPlaying(voice));
+  EXPECT_EQ(MixerThreads(), 1);
 }
 
 TEST_F(DesktopAudioTest, TheMicrophoneGivesAClipOfTheAskedLength) {

@@ -17,7 +17,10 @@ using namespace std::chrono_literals;
 
 constexpr auto kTimeout = 30s;
 constexpr int kMostRedirects = 8;
-constexpr int kIdleWaitMilliseconds = 1000;
+// While transfers run, how often abandoned ones are looked for. Without any, the thread sleeps
+// until an exchange starts or the client goes.
+constexpr int kBusyWaitMilliseconds = 1000;
+constexpr int kIdleWaitMilliseconds = 24 * 60 * 60 * 1000;
 
 // One exchange inside libcurl. Redirects are followed here, where the policy can see them.
 class Transfer {
@@ -155,7 +158,8 @@ void HttpClient::Run(std::stop_token stop) {
     curl_multi_perform(multi, &running);
     FinishCompleted(multi, transfers);
     transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
-    curl_multi_poll(multi, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    const int wait = transfers.empty() ? kIdleWaitMilliseconds : kBusyWaitMilliseconds;
+    curl_multi_poll(multi, nullptr, 0, wait, nullptr);
   }
 }
 
