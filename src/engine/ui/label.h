@@ -38,7 +38,7 @@ class Label : public Graphic {
   void Paint(Painter& painter, const Rect& rect) override;
 
   // Paints in its place. An input field uses it to scroll the text and add its caret.
-  Callback<Painter&, const Rect&> customPaint;
+  void SetCustomPaint(Callback<Painter&, const Rect&> paint);
 
  protected:
   void Configure(const Attributes& attributes) override;
@@ -57,6 +57,7 @@ class Label : public Graphic {
   TextBlock block;
   std::optional<Vec2> blockBox;
   std::optional<float> naturalWidth;
+  Callback<Painter&, const Rect&> customPaint;
 };
 
 }  // namespace quorvel
