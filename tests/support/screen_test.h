@@ -34,6 +34,10 @@ class ScreenTest : public testing::Test, public Driver {
   void ScrollTo(std::string_view target);
   void TapAt(Vec2 position);
 
+  // Lets that much time pass as the real loop does: at the frame rate while something needs frames,
+  // and otherwise asleep until the next thing due. What asks for no wake sees none of that time.
+  void Doze(double seconds);
+
   // Under scripts/tour, lets animations end and saves build/tour/NAME.png. Time passes either way.
   void Shot(std::string_view name, double settle = 0.5);
 
@@ -50,6 +54,8 @@ class ScreenTest : public testing::Test, public Driver {
 
  private:
   void Hear(LogLevel level, std::string_view line);
+  // Fails the test where the frame left pixels that the whole canvas painted afresh does not have.
+  void CheckRepaint();
 
   std::vector<std::string> logLines;
   std::vector<std::string> complaints;

@@ -73,6 +73,7 @@ class DrawList {
   // clips.
   Rect TakeCovered() { return std::exchange(covered, {}); }
 
+  std::span<const Point> Points() const { return points; }
   std::span<const Batch> Batches() const { return batches; }
   std::span<const Point> PointsOf(size_t batch) const;
   // They count from the first point of the batch.
