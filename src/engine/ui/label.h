@@ -43,6 +43,8 @@ class Label : public Graphic {
  protected:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override;
+  // What an input field paints in its place follows the field.
+  bool PaintsAlike() const override { return !customPaint; }
 
  private:
   template <class Value>

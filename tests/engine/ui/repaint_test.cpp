@@ -177,7 +177,7 @@ TEST_F(RepaintTest, APaintThatFailsIsMadeGoodByRepaintingAllNextFrame) {
   engine.Step();
   faulty->fails = true;
   Part<Label>("Text")->SetText("底池:7");
-  Part<Image>("Box")->SetRadius(4);
+  Part("Box")->SetSize({130, 80});
   engine.Step();
   const int64_t before = engine.PixelsPainted();
   engine.Step();
