@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/input_router.h"
 #include "engine/ui/repaint.h"
+#include "engine/ui/repaint_check.h"
 
 namespace quorvel {
 namespace {
@@ -102,12 +103,17 @@ void Engine::Step(double seconds) {
   Guarded("输入", [this] { router->Update(); });
   if (stage->IsInvalid()) {
     const double start = MonotonicSeconds();
-    const Painted painted = Paint(window ? window->PixelScale() : 1);
-    if (!painted.bounds.IsEmpty()) {
-      if (window && !window->Present(*drawList, painted.bounds)) stage->Invalidate();
+    Window* const target = Target();
+    const Painted painted = Paint(target ? target->PixelScale() : 1);
+    bool lost = painted.failed;
+    if (!painted.bounds.IsEmpty() && !painted.failed) {
+      if (target && !target->Present(*drawList, painted.bounds)) lost = true;
+      if (check) check->AddPainted(painted.bounds);
       ++framesDrawn;
     }
     stage->MarkDrawn();
+    // What a failed paint took as drawn is drawn in full by the next frame.
+    if (lost) stage->Invalidate();
     pixelsPainted += static_cast<int64_t>(painted.pixels);
     paintSeconds += MonotonicSeconds() - start;
     if (const auto loaded = std::exchange(sceneLoadStart, std::nullopt)) {
@@ -152,13 +158,17 @@ void Engine::HandleEvents() {
   }
 }
 
+Rect Engine::CanvasPixels(float pixelScale) const {
+  return {{},
+          {std::floor(kCanvasSize.x * pixelScale + 0.5f),
+           std::floor(kCanvasSize.y * pixelScale + 0.5f)}};
+}
+
 Engine::Painted Engine::Paint(float pixelScale) {
   drawList->Clear();
   Painter painter(*drawList, pixelScale);
-  const Rect canvas{{},
-                    {std::floor(kCanvasSize.x * pixelScale + 0.5f),
-                     std::floor(kCanvasSize.y * pixelScale + 0.5f)}};
-  Painted painted;
+  const Rect canvas = CanvasPixels(pixelScale);
+  Painted painted{.failed = true};
   Guarded("绘制", [&] {
     const bool rescaled = std::exchange(paintedScale, pixelScale) != pixelScale;
     if (rescaled) stage->Invalidate();
@@ -194,8 +204,21 @@ Engine::Painted Engine::Paint(float pixelScale) {
       painted.bounds = painted.bounds.Union(part);
       painted.pixels += part.Width() * part.Height();
     }
+    painted.failed = false;
   });
   return painted;
+}
+
+void Engine::PaintAll(DrawList& list, float pixelScale) {
+  list.Clear();
+  Painter painter(list, pixelScale);
+  Guarded("绘制", [&] {
+    VisitShown(*stage->Root(), [&](Widget& widget, const Rect& rect, const Painter::State& state) {
+      painter.state = state;
+      widget.Paint(painter, rect);
+    });
+    router->PaintFocus(painter);
+  });
 }
 
 Bitmap Engine::Capture() {
@@ -204,16 +227,29 @@ Bitmap Engine::Capture() {
   }
   Window& target = window ? *window : *captureWindow;
   drawList->Clear();
-  Painter painter(*drawList, target.PixelScale());
   Guarded("绘制", [&] {
     LayOutChanges(*stage, true);
-    VisitShown(*stage->Root(), [&](Widget& widget, const Rect& rect, const Painter::State& state) {
-      painter.state = state;
-      widget.Paint(painter, rect);
-    });
-    router->PaintFocus(painter);
+    PaintAll(*drawList, target.PixelScale());
   });
   return target.Capture(*drawList);
+}
+
+void Engine::KeepFrames() {
+  if (window || keepsFrames) return;
+  // Screenshots are drawn in the same window, apart from the frames.
+  if (!captureWindow) captureWindow = std::make_unique<Window>(Window::Kind::Offscreen, "");
+  captureWindow->DrawUnseen(true);
+  keepsFrames = true;
+  stage->Invalidate();
+}
+
+Rect Engine::CheckRepaint() {
+  Window* const target = Target();
+  // Nothing shown yet.
+  if (!target || framesDrawn == 0) return {};
+  if (!check) check = std::make_unique<RepaintCheck>();
+  return check->Check(
+      *stage->Root(), [this](Painter& painter) { router->PaintFocus(painter); }, *target);
 }
 
 Bitmap Engine::Shown() { return window ? window->Shown() : Bitmap{}; }

@@ -12,6 +12,7 @@
 namespace quorvel {
 
 class InputRouter;
+class RepaintCheck;
 class Texture;
 class Stage;
 
@@ -48,6 +49,15 @@ class Engine {
   // looks in now and then; it draws nothing for it.
   void PrepareAhead(const std::shared_ptr<Texture>& texture, int level);
   int64_t FramesDrawn() const { return framesDrawn; }
+
+  // For tests: each frame is kept in a picture of the canvas even without a window, and
+  // CheckRepaint paints the canvas afresh into that same picture, wherever it may differ, and
+  // compares. Where they differ, a change was drawn without being marked, or marked short of what
+  // it moved.
+  void KeepFrames();
+  // The pixels, within the canvas, that differed from the whole canvas painted afresh; empty when
+  // none did.
+  Rect CheckRepaint();
   // The sum of the areas repainted, in pixels, and of the time that painting and showing them took.
   int64_t PixelsPainted() const { return pixelsPainted; }
   double PaintSeconds() const { return paintSeconds; }
@@ -60,15 +70,24 @@ class Engine {
   struct Painted {
     Rect bounds;  // in pixels
     float pixels = 0;
+    bool failed = false;
   };
 
   // Lays out and paints what changed, into the draw list.
   Painted Paint(float pixelScale);
+  // All that is shown, without laying out.
+  void PaintAll(DrawList& list, float pixelScale);
+  // The window that frames are drawn into, if any.
+  Window* Target() const {
+    return window ? window.get() : keepsFrames ? captureWindow.get() : nullptr;
+  }
+  Rect CanvasPixels(float pixelScale) const;
 
   // Declared in this order, so that the nodes go first and the window last.
   std::unique_ptr<Window> window;
   std::unique_ptr<Window> captureWindow;
   std::unique_ptr<DrawList> drawList;
+  std::unique_ptr<RepaintCheck> check;
   std::unique_ptr<InputRouter> router;
   std::unique_ptr<Stage> stage;
   std::deque<InputEvent> events;
@@ -82,6 +101,7 @@ class Engine {
   float paintedScale = 0;
   std::optional<double> sceneLoadStart;  // until the scene's first frame is drawn, for the log
   int64_t framesDrawnBefore = 0;
+  bool keepsFrames = false;
   bool quitting = false;
 };
 

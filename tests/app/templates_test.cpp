@@ -64,9 +64,9 @@ std::string Describe(const Component& component) {
     }
   }
   if (const auto* field = dynamic_cast<const InputField*>(&component)) {
-    text += fmt::format(" caret {} {} {} {}", Describe(field->caret.color),
-                        Describe(field->caret.selectionColor), field->caret.width,
-                        field->caret.blinksPerSecond);
+    const InputField::CaretStyle& caret = field->GetCaretStyle();
+    text += fmt::format(" caret {} {} {} {}", Describe(caret.color), Describe(caret.selectionColor),
+                        caret.width, caret.blinksPerSecond);
   }
   return text;
 }

@@ -97,6 +97,21 @@ TEST_F(CarouselTest, AutoPlaySwingsBetweenTheEnds) {
   EXPECT_EQ(Swipe(0, 0.5), -1);
 }
 
+TEST_F(CarouselTest, AutoPlayTurnsWhileTheLoopSleeps) {
+  Doze(1);
+  const int first = ShownPage();
+  Doze(carousel->playTimespan + 1);
+  EXPECT_NE(ShownPage(), first);
+}
+
+TEST_F(ScrollMessageTest, TheMessageRunsWhileTheLoopSleeps) {
+  marquee->AddMessage("今晚八点，俱乐部赛准时开始", 1);
+  Doze(0.2);
+  const float x = text->node->Position().x;
+  Doze(0.5);
+  EXPECT_LT(text->node->Position().x, x);
+}
+
 class PlaneDemoTest : public ScreenTest {};
 
 TEST_F(PlaneDemoTest, EveryPlaneCanBeReached) {

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "core/net/net_mngr.h"
 #include "device/status/battery_and_wifi.h"
@@ -64,6 +66,38 @@ TEST_F(StatusTest, TheStripShowsTimeSignalAndBattery) {
   device.battery = {};
   RunFrame();
   EXPECT_FALSE(Locate("/charging"));
+}
+
+TEST_F(StatusTest, TheStripKeepsTimeSignalAndBatteryWhileTheLoopSleeps) {
+  setenv("TZ", "CST-8", 1);
+  tzset();
+  Clock::SetWallTime((1 * 60 + 5) * 60'000 + 30'000);
+  server.latency = 1001;
+  Show("<NetMngr/>");
+  Show(R"(<Plane><Include template="device/status_strip"/></Plane>)");
+  const Ref<Node> strip = Locate("/StatusStrip");
+  Doze(5);
+  ASSERT_EQ(TextAt("/time"), "09:05");
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    double seconds;
+    std::function<bool()> shows;
+  } cases[] = {
+      {"the next minute", [] {}, 30, [&] { return TextAt("/time") == "09:06"; }},
+      {"a battery running low", [&] { device.battery = {.level = 0.2f}; }, 2,
+       [&] { return std::abs(strip->Child<Slider>("Battery")->Value() - 0.2) < 1e-6; }},
+      {"a charger plugged in", [&] { device.battery = {.level = 0.2f, .charging = true}; }, 2,
+       [&] { return static_cast<bool>(Locate("/charging")); }},
+      {"a quicker round trip", [&] { server.latency = 70; }, 2,
+       [&] { return strip->Child<Image>("wifi")->GetSprite().Name() == "wifi/信号3"; }},
+  };
+  for (const auto& each : cases) {
+    each.change();
+    Doze(each.seconds);
+    EXPECT_TRUE(each.shows()) << each.what;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/screen_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,16 +33,29 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+// Set, every frame is checked against the whole canvas painted afresh.
+bool ChecksRepaints() {
+  const char* value = std::getenv("QUORVEL_CHECK_REPAINTS");
+  return value && *value && std::string_view(value) != "0";
+}
+
+std::unique_ptr<Engine> MakeEngine() {
+  auto engine = std::make_unique<Engine>();
+  if (ChecksRepaints()) engine->KeepFrames();
+  return engine;
+}
+
 }  // namespace
 
 ScreenTest::ScreenTest()
     : Driver([this] {
         BeforeFrame();
         engine->Step();
+        if (ChecksRepaints()) CheckRepaint();
       }),
       listener([this](LogLevel level, std::string_view line) { Hear(level, line); }),
       platform(std::make_unique<Platform>(Platform::Kind::Recording)),
-      engine(std::make_unique<Engine>()) {
+      engine(MakeEngine()) {
   SetConsoleLogLevel(LogLevel::Warning);
 }
 
@@ -52,7 +66,15 @@ ScreenTest::~ScreenTest() {
 
 void ScreenTest::RestartEngine() {
   engine.reset();
-  engine = std::make_unique<Engine>();
+  engine = MakeEngine();
+}
+
+void ScreenTest::CheckRepaint() {
+  const Rect stale = engine->CheckRepaint();
+  if (stale.IsEmpty()) return;
+  ADD_FAILURE() << "stale pixels at " << Clock::Now() << " s in the scene \""
+                << Stage::Get().SceneName() << "\", from (" << stale.min.x << ", " << stale.min.y
+                << ") to (" << stale.max.x << ", " << stale.max.y << ")";
 }
 
 void ScreenTest::Hear(LogLevel level, std::string_view line) {
@@ -122,6 +144,23 @@ void ScreenTest::ScrollTo(std::string_view target) {
     RunFrame();
   }
   if (!isReachable()) throw DriverError("cannot scroll to " + std::string(target));
+}
+
+void ScreenTest::Doze(double seconds) {
+  const double end = Clock::Now() + seconds;
+  // A frame that drew something is followed by one more, for the hooks that answer it.
+  for (bool drew = false; true;) {
+    const double wake = drew ? Clock::Now() : Stage::Get().NextWake();
+    if (wake > end) return;
+    const int64_t drawn = engine->FramesDrawn();
+    const double step = std::max(wake - Clock::Now(), Engine::kFrameSeconds);
+    // Fixed steps that nothing needed in the sleep are not made up.
+    Stage::Get().SkipFixedStepsBefore(Clock::Now() + step - Clock::kFixedStep);
+    BeforeFrame();
+    engine->Step(step);
+    if (ChecksRepaints()) CheckRepaint();
+    drew = engine->FramesDrawn() != drawn;
+  }
 }
 
 void ScreenTest::Shot(std::string_view name, double settle) {

@@ -33,6 +33,10 @@ class ScreenTest : public testing::Test, public Driver {
   // Scrolls the frontmost list until the target can be tapped.
   void ScrollTo(std::string_view target);
 
+  // Lets that much time pass as the real loop does: at the frame rate while something needs frames,
+  // and otherwise asleep until the next thing due. What asks for no wake sees none of that time.
+  void Doze(double seconds);
+
   // Under scripts/tour, lets animations end and saves build/tour/NAME.png; under its --software,
   // also checks that the picture is alike to the one that OpenGL drew. Time passes either way.
   void Shot(std::string_view name, double settle = 0.5);
@@ -50,6 +54,8 @@ class ScreenTest : public testing::Test, public Driver {
 
  private:
   void Hear(LogLevel level, std::string_view line);
+  // Fails the test where the frame left pixels that the whole canvas painted afresh does not have.
+  void CheckRepaint();
 
   std::vector<std::string> logLines;
   std::vector<std::string> complaints;

@@ -51,6 +51,17 @@ TEST_F(RoomInfoTest, TheClockRunsOnlyOnceTheGameHasStarted) {
   EXPECT_EQ(GameManager::GetSingleton()->roomMaxTakeMoneyRatio, 6);
 }
 
+TEST_F(RoomInfoTest, TheClocksRunWhileTheLoopSleeps) {
+  OpenTable();
+  Receive("<setStartGameToAll>", R"({"time":"600","roomState":"1"})");
+  Doze(0.5);
+  const std::string left = TextAt("/BG/Time");
+  const std::string time = TextAt("/StatusStrip/time");
+  Doze(61);
+  EXPECT_NE(TextAt("/BG/Time"), left);
+  EXPECT_NE(TextAt("/StatusStrip/time"), time);
+}
+
 TEST_F(RoomInfoTest, StoredPresetsStayDistinct) {
   Platform::Preferences().SetString("AddZhu0", "1X");
   Platform::Preferences().SetString("AddZhu3", "Allin");

@@ -1,5 +1,7 @@
 #include "device/status/battery_and_wifi.h"
 
+#include <algorithm>
+
 #include "core/net/net_mngr.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -9,6 +11,13 @@
 #include "engine/platform/platform.h"
 
 namespace quorvel {
+namespace {
+
+// The battery and the round trip tell nobody when they change, so they are read this often.
+constexpr double kReadingSeconds = 1;
+constexpr int64_t kMillisecondsPerMinute = 60'000;
+
+}  // namespace
 
 QUORVEL_COMPONENT(BatteryAndWiFi);
 
@@ -25,6 +34,9 @@ void BatteryAndWiFi::OnFrame() {
   chargingMark->SetActive(battery.charging);
   if (NetMngr::G_NetMngr) ShowSignal(NetMngr::GetLatency());
   ShowTime();
+  // A sleeping loop wakes for the next reading or the next minute, whichever is first.
+  const int64_t toMinute = kMillisecondsPerMinute - Clock::WallTime() % kMillisecondsPerMinute;
+  WakeIn(std::min(kReadingSeconds, static_cast<double>(toMinute) / 1000));
 }
 
 // While a heartbeat is unanswered the last icon stays.

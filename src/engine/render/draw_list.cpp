@@ -28,6 +28,7 @@ void DrawList::Clear() {
   indices.clear();
   batches.clear();
   areas.clear();
+  shapes.clear();
   covered = {};
 }
 
@@ -48,6 +49,36 @@ void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, co
     batches.back().texture = texture;
   }
   shapeStart = static_cast<int>(points.size() - batches.back().firstPoint);
+  if (recording) {
+    shapes.push_back({texture, level, clip, bounds, points.size(), indices.size(), shapeStart});
+  }
+}
+
+void DrawList::AddRecorded(const DrawList& other, const Rect& limit) {
+  for (size_t i = 0; i < other.shapes.size(); ++i) {
+    const Shape& shape = other.shapes[i];
+    const Rect clip = shape.clip.Intersection(limit);
+    // As a painter would have judged it under that limit.
+    const Rect& bounds = shape.bounds;
+    if (!(bounds.max.x > clip.min.x && bounds.min.x < clip.max.x && bounds.max.y > clip.min.y &&
+          bounds.min.y < clip.max.y && !clip.IsEmpty())) {
+      continue;
+    }
+    BeginShape(shape.texture, shape.level, clip, bounds);
+    if (measuring) continue;
+    const bool isLast = i + 1 == other.shapes.size();
+    const size_t endPoint = isLast ? other.points.size() : other.shapes[i + 1].firstPoint;
+    const size_t endIndex = isLast ? other.indices.size() : other.shapes[i + 1].firstIndex;
+    points.insert(points.end(), other.points.begin() + static_cast<ptrdiff_t>(shape.firstPoint),
+                  other.points.begin() + static_cast<ptrdiff_t>(endPoint));
+    const size_t at = indices.size();
+    indices.resize(at + endIndex - shape.firstIndex);
+    const int shift = shapeStart - shape.start;
+    const int* from = other.indices.data() + shape.firstIndex;
+    for (int* to = indices.data() + at; to != indices.data() + indices.size(); ++to, ++from) {
+      *to = *from + shift;
+    }
+  }
 }
 
 std::span<const DrawList::Point> DrawList::PointsOf(size_t batch) const {

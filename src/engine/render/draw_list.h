@@ -40,6 +40,10 @@ class DrawList {
   // A list that only measures keeps what its shapes cover and none of their points.
   void SetMeasuring(bool value) { measuring = value; }
   bool IsMeasuring() const { return measuring; }
+  // A list that records keeps each shape apart, so that it can be added to others again.
+  void SetRecording(bool value) { recording = value; }
+  // Adds the shapes recorded in `other`, as they were begun, with their clips cut to `limit`.
+  void AddRecorded(const DrawList& other, const Rect& limit);
 
   void Clear();
   void BeginArea(const Rect& rect);
@@ -73,6 +77,7 @@ class DrawList {
   // clips.
   Rect TakeCovered() { return std::exchange(covered, {}); }
 
+  std::span<const Point> Points() const { return points; }
   std::span<const Batch> Batches() const { return batches; }
   std::span<const Point> PointsOf(size_t batch) const;
   // They count from the first point of the batch.
@@ -83,9 +88,20 @@ class DrawList {
   std::vector<int> indices;
   std::vector<Batch> batches;
   std::vector<Area> areas;
+  struct Shape {
+    std::shared_ptr<Texture> texture;
+    int level = 0;
+    Rect clip;
+    Rect bounds;
+    size_t firstPoint = 0;
+    size_t firstIndex = 0;
+    int start = 0;  // what its indices count from
+  };
+  std::vector<Shape> shapes;  // while recording
   Rect covered;
   bool startsBatch = false;
   bool measuring = false;
+  bool recording = false;
   int shapeStart = 0;
 };
 

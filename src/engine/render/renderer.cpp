@@ -62,9 +62,9 @@ void Renderer::Show(const SDL_Rect& canvasInOutput) {
   if (canvas) SDL_RenderCopy(device, canvas, nullptr, &canvasInOutput);
 }
 
-Bitmap Renderer::Read() {
-  if (surface) return ReadFrom(nullptr, nullptr);
-  return canvas ? ReadFrom(canvas, nullptr) : Bitmap{};
+Bitmap Renderer::Read(const SDL_Rect* part) {
+  if (surface) return ReadFrom(nullptr, part);
+  return canvas ? ReadFrom(canvas, part) : Bitmap{};
 }
 
 Bitmap Renderer::Capture(const DrawList& list, const SDL_Rect& canvasInOutput) {

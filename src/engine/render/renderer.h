@@ -34,8 +34,8 @@ class Renderer {
   bool Draw(const DrawList& list, int width, int height, const SDL_Rect& area);
   // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
   void Show(const SDL_Rect& canvas);
-  // The kept picture.
-  Bitmap Read();
+  // The kept picture, or a part of it.
+  Bitmap Read(const SDL_Rect* part = nullptr);
   // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.
   Bitmap Capture(const DrawList& list, const SDL_Rect& canvas);
   void ForgetTextures();

@@ -252,6 +252,12 @@ bool Window::Present(const DrawList& list, const Rect& area) {
 
 Bitmap Window::Shown() { return state->renderer->Read(); }
 
+Bitmap Window::Shown(const Rect& part) {
+  const SDL_Rect pixels{Rounded(part.min.x), Rounded(part.min.y), Rounded(part.Width()),
+                        Rounded(part.Height())};
+  return state->renderer->Read(&pixels);
+}
+
 Bitmap Window::Capture(const DrawList& list) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
   return state->renderer->Capture(list, state->Canvas());

@@ -41,6 +41,8 @@ class Window {
   void DrawUnseen(bool value);
   // The kept picture, as the window shows it without the bars.
   Bitmap Shown();
+  // A part of it, in pixels from its top left corner.
+  Bitmap Shown(const Rect& part);
   // Draws the whole list on its own and reads it back, leaving what the window shows alone.
   Bitmap Capture(const DrawList& list);
   // Copies that level of the texture to the graphics driver now, as its first drawing would.

@@ -48,9 +48,9 @@ void SizeForLayout(Node& node, const Attributes& attributes) {
   if (HasOwnSize(attributes, axis)) return;
   if (node.Get<Label>() || node.Get<Layout>()) {
     ContentFitter& fitter = Ensure<ContentFitter>(node);
-    (axis == kX ? fitter.fitsWidth : fitter.fitsHeight) = true;
+    fitter.SetFits(axis, true);
   } else {
-    Ensure<LayoutElement>(node).flex = 1;
+    Ensure<LayoutElement>(node).SetFlex(1);
   }
 }
 

@@ -33,12 +33,12 @@ void InputField::SetMultiLine(bool value) {
 }
 
 void InputField::SetLabels(Ref<Label> newTextLabel, Ref<Label> newPlaceholder) {
-  if (textLabel) textLabel->customPaint = {};
+  if (textLabel) textLabel->SetCustomPaint({});
   textLabel = std::move(newTextLabel);
   placeholder = std::move(newPlaceholder);
   if (textLabel) {
-    textLabel->customPaint = {
-        this, [this](Painter& painter, const Rect& rect) { PaintText(painter, rect); }};
+    textLabel->SetCustomPaint(
+        {this, [this](Painter& painter, const Rect& rect) { PaintText(painter, rect); }});
   }
   ShowText();
 }

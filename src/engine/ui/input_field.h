@@ -14,6 +14,8 @@ class InputField : public Control {
     Color selectionColor{0.79f, 0.66f, 0.38f, 0.45f};
     float width = 2;
     float blinksPerSecond = 0.85f;
+
+    bool operator==(const CaretStyle&) const = default;
   };
 
   InputField() { SetShowsFeedback(false); }
@@ -43,7 +45,9 @@ class InputField : public Control {
   // The length of the text before the caret, in UTF-16 units.
   size_t CaretPosition() const { return editor.UnitsBeforeCaret(); }
 
-  CaretStyle caret;
+  const CaretStyle& GetCaretStyle() const { return caret; }
+  void SetCaretStyle(const CaretStyle& value) { Change(caret, value); }
+
   Signal<const std::string&> onChanged;
   // Enter was pressed in a one-line field, or the field lost the keyboard.
   Signal<const std::string&> onEndEdit;
@@ -79,6 +83,7 @@ class InputField : public Control {
   void PaintMarks(Painter& painter, Vec2 corner) const;
 
   std::string text;
+  CaretStyle caret;
   TextEditor editor;
   bool masked = false;
   Ref<Label> textLabel;

@@ -48,6 +48,11 @@ const TextBlock& Label::Block(Vec2 box) {
   return block;
 }
 
+void Label::SetCustomPaint(Callback<Painter&, const Rect&> paint) {
+  customPaint = std::move(paint);
+  Redraw();
+}
+
 void Label::Paint(Painter& painter, const Rect& rect) {
   if (customPaint) return customPaint(painter, rect);
   if (text.empty() || DrawnColor().a <= 0) return;

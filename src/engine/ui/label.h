@@ -38,11 +38,13 @@ class Label : public Graphic {
   void Paint(Painter& painter, const Rect& rect) override;
 
   // Paints in its place. An input field uses it to scroll the text and add its caret.
-  Callback<Painter&, const Rect&> customPaint;
+  void SetCustomPaint(Callback<Painter&, const Rect&> paint);
 
  protected:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override;
+  // What an input field paints in its place follows the field.
+  bool PaintsAlike() const override { return !customPaint; }
 
  private:
   template <class Value>
@@ -57,6 +59,7 @@ class Label : public Graphic {
   TextBlock block;
   std::optional<Vec2> blockBox;
   std::optional<float> naturalWidth;
+  Callback<Painter&, const Rect&> customPaint;
 };
 
 }  // namespace quorvel

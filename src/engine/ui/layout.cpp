@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/scene/stage.h"
 #include "engine/template/attributes.h"
 
 namespace quorvel {
@@ -39,6 +41,18 @@ QUORVEL_COMPONENT(GridLayout);
 void LayoutElement::Configure(const Attributes& attributes) {
   attributes.Read("flex", flex);
   attributes.Read("ignoreLayout", ignored);
+}
+
+void LayoutElement::SetFlex(float value) {
+  if (std::exchange(flex, value) != value) Relayout();
+}
+
+void LayoutElement::SetIgnored(bool value) {
+  if (std::exchange(ignored, value) != value) Relayout();
+}
+
+void LayoutElement::Relayout() {
+  if (node && node->IsActive()) Stage::Get().Damage(*node);
 }
 
 std::unique_ptr<Component> LayoutElement::Copy() const {
@@ -86,8 +100,8 @@ std::vector<Layout::Item> Layout::Items() const {
     const LayoutElement* element = ElementOf(*child);
     if (!element) {
       items.push_back({child.get(), 0});
-    } else if (!element->ignored) {
-      items.push_back({child.get(), element->flex});
+    } else if (!element->IsIgnored()) {
+      items.push_back({child.get(), element->Flex()});
     }
   }
   return items;

@@ -9,14 +9,22 @@ namespace quorvel {
 class LayoutElement : public Component {
  public:
   // Above 0, its share of the room that the other children leave.
-  float flex = 0;
-  bool ignored = false;
+  float Flex() const { return flex; }
+  void SetFlex(float value);
+  // An ignored child keeps its own place.
+  bool IsIgnored() const { return ignored; }
+  void SetIgnored(bool value);
 
   const LayoutElement* AsLayoutElement() const final { return this; }
 
  private:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override;
+  // The layout around the node places it anew.
+  void Relayout();
+
+  float flex = 0;
+  bool ignored = false;
 };
 
 // Gives its node the size that the label, picture or layout on it prefers.
@@ -27,14 +35,22 @@ class ContentFitter : public Widget {
 
   bool Arrange(Axis axis) override;
 
-  bool fitsWidth = false;
-  bool fitsHeight = false;
-  Vec2 minSize;
-  Vec2 maxSize{1e9f, 1e9f};
+  bool FitsWidth() const { return fitsWidth; }
+  bool FitsHeight() const { return fitsHeight; }
+  void SetFits(Axis axis, bool value) { Change(axis == kX ? fitsWidth : fitsHeight, value); }
+  Vec2 MinSize() const { return minSize; }
+  void SetMinSize(Vec2 value) { Change(minSize, value); }
+  Vec2 MaxSize() const { return maxSize; }
+  void SetMaxSize(Vec2 value) { Change(maxSize, value); }
 
  private:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Component> Copy() const override;
+
+  bool fitsWidth = false;
+  bool fitsHeight = false;
+  Vec2 minSize;
+  Vec2 maxSize{1e9f, 1e9f};
 };
 
 // Places the shown children of its node.

@@ -60,7 +60,7 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
   painter.List().TakeCovered();
   ForEachWidget(node, [&](Widget& widget) {
     painter.state = state;
-    widget.Paint(painter, rect);
+    widget.PaintKept(painter, rect);
   });
   cover.own = Padded(painter.List().TakeCovered());
   Rect all = cover.own;
@@ -83,7 +83,7 @@ void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, P
   if (!stage.IsCurrent(node.Covered()) || Overlaps(node.Covered().own, painter.limit)) {
     ForEachWidget(node, [&](Widget& widget) {
       painter.state = state;
-      widget.Paint(painter, rect);
+      widget.PaintKept(painter, rect);
     });
   }
   for (const auto& child : node.OwnedChildren()) {

@@ -1,5 +1,6 @@
 #include "engine/ui/widget.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/stage.h"
 
 namespace quorvel {
@@ -67,8 +68,58 @@ const Node* FindHit(const Node& node, const Rect& parentRect, Vec2 pointInParent
 
 }  // namespace
 
+struct Widget::Kept {
+  DrawList list;
+  Rect rect;
+  Painter::State state;
+  float pixelScale = 0;
+  uint64_t redraws = 0;
+  bool isValid = false;
+};
+
 void Widget::Redraw() const {
+  ++redraws;
+  // What it drew is of no more use, and lets go of its pictures.
+  if (drawing.kept && drawing.kept->isValid) {
+    drawing.kept->isValid = false;
+    drawing.kept->list.Clear();
+  }
   if (IsActive()) Stage::Get().Damage(*node);
+}
+
+void Widget::PaintKept(Painter& painter, const Rect& rect) {
+  if (!PaintsAlike()) return Paint(painter, rect);
+  if (!drawing.kept) {
+    drawing.kept = std::make_shared<Kept>();
+    drawing.kept->list.SetRecording(true);
+  }
+  Kept& kept = *drawing.kept;
+  const Painter::State& state = painter.state;
+  const auto same = [](const Transform& a, const Transform& b) {
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+  };
+  if (!kept.isValid || kept.redraws != redraws || kept.rect != rect ||
+      !same(kept.state.transform, state.transform) || kept.state.opacity != state.opacity ||
+      kept.state.clip != state.clip || kept.pixelScale != painter.PixelScale()) {
+    kept.isValid = false;
+    kept.list.Clear();
+    // Whole, so that it serves whatever part is painted later.
+    Painter recorder(kept.list, painter.PixelScale());
+    recorder.state = state;
+    const uint64_t before = redraws;
+    Paint(recorder, rect);
+    // A painting that redraws the widget keeps nothing.
+    if (redraws != before) {
+      kept.list.Clear();
+      return Paint(painter, rect);
+    }
+    kept.rect = rect;
+    kept.state = state;
+    kept.pixelScale = painter.PixelScale();
+    kept.redraws = redraws;
+    kept.isValid = true;
+  }
+  painter.List().AddRecorded(kept.list, painter.limit);
 }
 
 void RebuildLayout(const Ref<Node>& node) { LayOut(*node, true); }

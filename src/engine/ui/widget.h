@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/render/painter.h"
@@ -23,6 +25,9 @@ class Widget : public Component {
   // Changes how the node and everything below it is drawn.
   virtual void Prepare(Painter::State&, const Rect& /*rect*/) const {}
   virtual void Paint(Painter&, const Rect& /*rect*/) {}
+  // Paints as Paint does. What it drew is kept, and drawn again from there while the rectangle,
+  // the painter's state and the widget stay as they were.
+  void PaintKept(Painter& painter, const Rect& rect);
 
   // False keeps the point from the node and everything below it.
   virtual bool Admits(Vec2 /*point*/, const Rect& /*rect*/) const { return true; }
@@ -30,6 +35,8 @@ class Widget : public Component {
 
  protected:
   void Redraw() const;
+  // False for a widget whose painting follows what it cannot see change, which is never kept.
+  virtual bool PaintsAlike() const { return true; }
 
   // The body of a setter: true, and a redraw, only on a real change.
   template <class Value>
@@ -39,6 +46,22 @@ class Widget : public Component {
     Redraw();
     return true;
   }
+
+ private:
+  struct Kept;
+  // A copy of the widget paints afresh.
+  struct KeptDrawing {
+    KeptDrawing() = default;
+    KeptDrawing(const KeptDrawing&) {}
+    KeptDrawing& operator=(const KeptDrawing&) {
+      kept.reset();
+      return *this;
+    }
+    std::shared_ptr<Kept> kept;
+  };
+
+  mutable KeptDrawing drawing;
+  mutable uint64_t redraws = 0;
 };
 
 // Lays a subtree out now, hidden nodes too. What is shown is laid out before each frame anyway.

@@ -55,8 +55,10 @@ void CreateGamePopup::ProductizeCreateForm() {
 
 // At every opening, because the repair pass gives each field the common caret.
 void CreateGamePopup::SetupRoomNameCaret() {
-  roomName->caret.width = 2.5f;
-  roomName->caret.blinksPerSecond = 1;
+  InputField::CaretStyle caret = roomName->GetCaretStyle();
+  caret.width = 2.5f;
+  caret.blinksPerSecond = 1;
+  roomName->SetCaretStyle(caret);
 }
 
 void CreateGamePopup::ApplyGameTypeUi() {

@@ -30,7 +30,9 @@ void KuaisupaijuPanel::OnCreate() {
 
 // After the repair pass, which aligns every input to the left.
 void KuaisupaijuPanel::SetupRoomIdInput() {
-  inputField->caret.width = 3;
+  InputField::CaretStyle caret = inputField->GetCaretStyle();
+  caret.width = 3;
+  inputField->SetCaretStyle(caret);
   for (const Ref<Label>& label : {inputField->TextLabel(), inputField->Placeholder()}) {
     label->SetAlign(Align::Center);
   }

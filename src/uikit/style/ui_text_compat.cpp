@@ -29,7 +29,7 @@ bool MayClipItsLine(const Ref<Label>& text) {
   if (style.wide != WideText::Wrap && style.tall != TallText::Truncate) return false;
   // One that grows with its text is low only for as long as the text is short.
   const Ref<ContentFitter> fitter = text->node->Get<ContentFitter>();
-  if (fitter && fitter->fitsHeight) return false;
+  if (fitter && fitter->FitsHeight()) return false;
   return text->node->Height() < kLeastLineHeight * static_cast<float>(style.size);
 }
 
@@ -83,8 +83,8 @@ void UiTextCompat::FixInputField(const Ref<InputField>& field) {
   if (text && placeholder) placeholder->node->CopyRect(text->node);
 
   InputField::CaretStyle caret;
-  caret.width = std::max(caret.width, field->caret.width);
-  field->caret = caret;
+  caret.width = std::max(caret.width, field->GetCaretStyle().width);
+  field->SetCaretStyle(caret);
 }
 
 void UiTextCompat::FixScrollRectMasks(const Ref<Node>& root) {

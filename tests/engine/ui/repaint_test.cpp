@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/anim/tween.h"
 #include "engine/engine.h"
@@ -24,6 +26,18 @@ bool Differ(Pixel a, Pixel b) {
   return far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b);
 }
 
+// Paints a colour that it reads from a field that nothing marks, and fails once when told to.
+class Faulty : public Widget {
+ public:
+  void Paint(Painter& painter, const Rect& rect) override {
+    if (std::exchange(fails, false)) throw std::runtime_error("a paint that fails");
+    painter.FillRect(rect, color);
+  }
+
+  Color color = kWhite;
+  bool fails = false;
+};
+
 // A window that repaints only what changed, checked against the whole canvas painted afresh.
 class RepaintTest : public testing::Test {
  protected:
@@ -37,6 +51,7 @@ class RepaintTest : public testing::Test {
         <HorizontalLayout name="Row" size="600 80" y="-150" spacing="10">
           <Label name="Word" text="弃牌" fit="width" fontSize="30"/>
           <Image name="Chip" color="red" width="80" radius="40"/>
+          <Image name="Bar" color="teal" flex="1"/>
         </HorizontalLayout>
         <Node name="Clip" clip="true" size="300 120" x="-150" y="-300">
           <Image color="#E6BD52" size="400 100" radius="20"/>
@@ -68,17 +83,21 @@ class RepaintTest : public testing::Test {
       const int64_t before = engine.PixelsPainted();
       engine.Step();
       EXPECT_LT(engine.PixelsPainted() - before, kWholeCanvas) << what << " repainted all";
-      const Bitmap shown = engine.Shown();
-      const Bitmap whole = engine.Capture();
-      ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
-      int stale = 0;
-      int first = -1;
-      for (size_t i = 0; i < shown.pixels.size(); ++i) {
-        if (Differ(shown.pixels[i], whole.pixels[i]) && stale++ == 0) first = static_cast<int>(i);
-      }
-      EXPECT_EQ(stale, 0) << what << ", frame " << frame << ": the first stale pixel at ("
-                          << first % shown.width << ", " << first / shown.width << ")";
+      ExpectNoStalePixel(fmt::format("{}, frame {}", what, frame));
     }
+  }
+
+  void ExpectNoStalePixel(std::string_view what) {
+    const Bitmap shown = engine.Shown();
+    const Bitmap whole = engine.Capture();
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int stale = 0;
+    int first = -1;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+      if (Differ(shown.pixels[i], whole.pixels[i]) && stale++ == 0) first = static_cast<int>(i);
+    }
+    EXPECT_EQ(stale, 0) << what << ": the first stale pixel at (" << first % shown.width << ", "
+                        << first / shown.width << ")";
   }
 
   Platform platform{Platform::Kind::Recording};
@@ -113,6 +132,12 @@ TEST_F(RepaintTest, EveryKindOfChangeRepaintsWhatItCoveredAndCovers) {
        8},
       {"a layout that moves a neighbour", [&] { Part<Label>("Row/Word")->SetText("加注到全下"); }},
       {"a fade", [&] { Part("Row")->Add<CanvasGroup>()->SetAlpha(0.4f); }},
+      {"a fitted text's largest size",
+       [&] {
+         Part<ContentFitter>("Row/Word")->SetMaxSize({40, 1e9f});
+       }},
+      {"a share of the room", [&] { Part<LayoutElement>("Row/Bar")->SetFlex(0); }},
+      {"a child leaving the layout", [&] { Part<LayoutElement>("Row/Bar")->SetIgnored(true); }},
       {"a clip",
        [&] {
          Part("Clip")->SetSize({120, 60});
@@ -145,6 +170,36 @@ TEST_F(RepaintTest, AFrameWhereOnlyARingTurnsRepaintsOnlyTheRing) {
     engine.Step();
   }
   EXPECT_LE(engine.PixelsPainted() - before, 10 * 150 * 150);
+}
+
+TEST_F(RepaintTest, APaintThatFailsIsMadeGoodByRepaintingAllNextFrame) {
+  const Ref<Faulty> faulty = Part("Box")->Add<Faulty>();
+  engine.Step();
+  faulty->fails = true;
+  Part<Label>("Text")->SetText("底池:7");
+  Part("Box")->SetSize({130, 80});
+  engine.Step();
+  const int64_t before = engine.PixelsPainted();
+  engine.Step();
+  EXPECT_EQ(engine.PixelsPainted() - before, kWholeCanvas);
+  ExpectNoStalePixel("after the failed paint");
+}
+
+TEST_F(RepaintTest, TheCheckFindsAChangeThatWasNotMarkedAndMendsIt) {
+  const Ref<Faulty> faulty = Part("Box")->Add<Faulty>();
+  engine.Step();
+  EXPECT_TRUE(engine.CheckRepaint().IsEmpty());
+  faulty->color = kBlack;
+  engine.Step();
+  // The box, in pixels from the top left.
+  const Rect box = Part("Box")->CanvasRect();
+  const Rect stale = engine.CheckRepaint();
+  EXPECT_NEAR(stale.min.x, box.min.x, 1);
+  EXPECT_NEAR(stale.max.x, box.max.x, 1);
+  EXPECT_NEAR(stale.min.y, kCanvasSize.y - box.max.y, 1);
+  EXPECT_NEAR(stale.max.y, kCanvasSize.y - box.min.y, 1);
+  EXPECT_TRUE(engine.CheckRepaint().IsEmpty());
+  ExpectNoStalePixel("after the check");
 }
 
 }  // namespace

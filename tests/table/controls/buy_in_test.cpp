@@ -83,6 +83,22 @@ TEST_F(BuyInTest, TheRewardCanBeClaimedAfterEveryWait) {
   EXPECT_FALSE(Locate("/EntertainmentAdFullScreenMask"));
 }
 
+TEST_F(BuyInTest, TheCountdownsRunWhileTheLoopSleeps) {
+  Receive("g/VMDesktopPlayerSitdownRequest", R"({"success":"1"})");
+  Receive("<isWaitAuthor>", R"({"keepTime":"45","netID":"3","message":"请稍候"})");
+  Doze(10);
+  EXPECT_EQ(TextAt("/DaiRuTime/Text"), "34");
+  Receive("<isRootAgree>", R"({"agree":"0","netID":"3","message":"房主拒绝了"})");
+
+  OpenAdOffer();
+  SentBy("打开广告并等待20秒");
+  ReceiveAdStart();
+  Doze(1.5);
+  EXPECT_TRUE(Sees("广告倒计时 19 秒"));
+  Doze(19);
+  EXPECT_TRUE(Sees("领取1500娱乐金币"));
+}
+
 TEST_F(BuyInTest, AFailedRewardGoesBackToItsFirstStep) {
   struct Case {
     const char* route;
