@@ -2,25 +2,24 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-
 namespace quorvel {
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
-Bitmap ToBitmap(const Surface& surface) {
+Bitmap ToBitmap(Surface surface) {
   if (!surface) return {};
-  Surface converted;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return {};
+  // A palette or a colour key takes the surface's own conversion, which turns the key clear; the
+  // rest go straight into the bitmap.
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return {};
   }
-  const SDL_Surface& source = converted ? *converted : *surface;
-  Bitmap bitmap(source.w, source.h);
-  const auto* pixels = static_cast<const Pixel*>(source.pixels);
-  const size_t stride = source.pitch / sizeof(Pixel);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::copy_n(pixels + y * stride, bitmap.width, &bitmap.At(0, y));
+  Bitmap bitmap(surface->w, surface->h);
+  if (bitmap.IsEmpty()) return {};
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                        bitmap.width * static_cast<int>(sizeof(Pixel))) != 0) {
+    return {};
   }
   return bitmap;
 }

@@ -14,7 +14,7 @@ struct SurfaceDeleter {
 
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Converts from any pixel format. No surface gives the empty bitmap.
-Bitmap ToBitmap(const Surface& surface);
+// Converts from any pixel format, and frees the surface. No surface gives the empty bitmap.
+Bitmap ToBitmap(Surface surface);
 
 }  // namespace quorvel
