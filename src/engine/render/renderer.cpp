@@ -22,6 +22,11 @@ int Pitch(const Bitmap& bitmap) { return bitmap.width * static_cast<int>(sizeof(
 
 void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError())); }
 
+// Scenes begin on the main thread, as drawing does.
+uint64_t scenes = 0;
+// Long enough for the new scene's first frames, and for what it shows at once to have arrived.
+constexpr double kSceneSettlingSeconds = 1;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* device, SDL_Surface* surface) : device(device), surface(surface) {
@@ -176,9 +181,39 @@ void Renderer::ForgetTextures() {
   if (canvas) SDL_DestroyTexture(std::exchange(canvas, nullptr));
 }
 
+void Renderer::NoteSceneChange() { ++scenes; }
+
+void Renderer::Prepare(const std::shared_ptr<Texture>& texture, int level) {
+  CopyOf(texture, level);
+  copies[{texture->Id(), level}].isPrepared = true;
+}
+
+void Renderer::LetUnusedGo() {
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1000;
+  if (seenScene != scenes) {
+    seenScene = scenes;
+    usesAtScene = uses;
+    sceneSeconds = now;
+    isSweepDue = true;
+  }
+  if (!isSweepDue || now - sceneSeconds < kSceneSettlingSeconds) return;
+  isSweepDue = false;
+  std::erase_if(copies, [this](const auto& entry) {
+    const Copy& copy = entry.second;
+    const std::shared_ptr<Texture> source = copy.source.lock();
+    if (!source || !source->IsFromFile() || copy.isPrepared || copy.lastUse > usesAtScene) {
+      return false;
+    }
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    return true;
+  });
+}
+
 SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level) {
+  LetUnusedGo();
   const auto [place, isNew] = copies.try_emplace({texture->Id(), level});
   Copy& copy = place->second;
+  copy.lastUse = ++uses;
   if (isNew) {
     copy.source = texture;
     copy.texture = Upload(texture->IsAtlas() ? texture->RowsOf({0, texture->Size().height})

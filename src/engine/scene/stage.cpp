@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 
 namespace quorvel {
@@ -62,6 +63,7 @@ void Stage::ReplaceScene(const std::string& name) {
     return;
   }
   sceneLayer->DestroyChildren();
+  Renderer::NoteSceneChange();
   Invalidate();
   sceneName = name;
   Guarded(name, [&] { scene->second(sceneLayer); });
