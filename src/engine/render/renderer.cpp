@@ -22,8 +22,9 @@ int Pitch(const Bitmap& bitmap) { return bitmap.width * static_cast<int>(sizeof(
 
 void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError())); }
 
-// Scenes begin on the main thread, as drawing does.
+// Scenes and frames begin on the main thread, as drawing does.
 uint64_t scenes = 0;
+uint64_t frames = 0;
 // Long enough for the new scene's first frames, and for what it shows at once to have arrived.
 constexpr double kSceneSettlingSeconds = 1;
 
@@ -183,6 +184,8 @@ void Renderer::ForgetTextures() {
 
 void Renderer::NoteSceneChange() { ++scenes; }
 
+void Renderer::NoteFrame() { ++frames; }
+
 void Renderer::Prepare(const std::shared_ptr<Texture>& texture, int level) {
   CopyOf(texture, level);
   copies[{texture->Id(), level}].isPrepared = true;
@@ -194,9 +197,11 @@ void Renderer::LetUnusedGo() {
     seenScene = scenes;
     usesAtScene = uses;
     sceneSeconds = now;
+    sceneFrame = frames;
     isSweepDue = true;
   }
-  if (!isSweepDue || now - sceneSeconds < kSceneSettlingSeconds) return;
+  // Not in the frame that first drew the scene, which may not have drawn all it shows yet.
+  if (!isSweepDue || frames == sceneFrame || now - sceneSeconds < kSceneSettlingSeconds) return;
   isSweepDue = false;
   std::erase_if(copies, [this](const auto& entry) {
     const Copy& copy = entry.second;

@@ -44,6 +44,7 @@ class Renderer {
   // The pictures of a scene that is gone leave the copies, but for those read from files alone,
   // and not before the next scene has been drawn for a while; those it draws again come back.
   static void NoteSceneChange();
+  static void NoteFrame();
 
  private:
   struct Copy {
@@ -78,6 +79,7 @@ class Renderer {
   uint64_t seenScene = 0;
   uint64_t usesAtScene = 0;
   double sceneSeconds = 0;
+  uint64_t sceneFrame = 0;
   bool isSweepDue = false;
 };
 

@@ -151,7 +151,8 @@ TEST(Window, ChineseTextIsCenteredInItsBoxAtEverySize) {
 
 // A picture read from a file that the next scene has not drawn leaves the window's copies a while
 // after the scene changed, and is read anew when it is drawn again; one drawn since, or prepared,
-// stays. Each file is then changed, so that which was read anew shows.
+// stays. Each file is then changed, so that which was read anew shows. The frame that first drew
+// the scene lets nothing go, for what it has still to draw would be read again at once.
 TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
   const TemporaryFolder folder;
   Window window(Window::Kind::Software, "");
@@ -164,11 +165,13 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
     const char* name;
     bool isPrepared;
     bool isDrawnAfterTheChange;
+    bool isDrawnLateInTheFirstFrame;
     Pixel drawnAgain;
   } cases[] = {
-      {"left behind", false, false, kBlue},
-      {"drawn in the new scene", false, true, kRed},
-      {"prepared", true, false, kRed},
+      {"left behind", false, false, false, kBlue},
+      {"drawn in the new scene", false, true, false, kRed},
+      {"prepared", true, false, false, kRed},
+      {"drawn late in the first frame", false, false, true, kRed},
   };
   std::vector<std::shared_ptr<Texture>> textures;
   for (const auto& c : cases) {
@@ -183,10 +186,16 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
     if (cases[i].isDrawnAfterTheChange) Drawn(textures[i]);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  Drawn(Sprite::From(Bitmap(2, 2, kBlue)).texture);
   for (const auto& c : cases) {
     std::ofstream(folder.Path() / c.name, std::ios::binary) << EncodePng(Bitmap(4, 4, kBlue));
   }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].isDrawnLateInTheFirstFrame) {
+      EXPECT_EQ(Drawn(textures[i]), kRed) << cases[i].name;
+    }
+  }
+  Renderer::NoteFrame();
+  Drawn(Sprite::From(Bitmap(2, 2, kBlue)).texture);
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(Drawn(textures[i]), cases[i].drawnAgain) << cases[i].name;
   }
