@@ -187,11 +187,15 @@ void Renderer::NoteSceneChange() { ++scenes; }
 void Renderer::NoteFrame() { ++frames; }
 
 void Renderer::Prepare(const std::shared_ptr<Texture>& texture, int level) {
+  // Preparing is no drawing: it tells nothing of what the scene shows.
+  isPreparing = true;
   CopyOf(texture, level);
+  isPreparing = false;
   copies[{texture->Id(), level}].isPrepared = true;
 }
 
 void Renderer::LetUnusedGo() {
+  if (isPreparing) return;
   const double now = static_cast<double>(SDL_GetTicks64()) / 1000;
   if (seenScene != scenes) {
     seenScene = scenes;

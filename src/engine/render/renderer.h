@@ -81,6 +81,7 @@ class Renderer {
   double sceneSeconds = 0;
   uint64_t sceneFrame = 0;
   bool isSweepDue = false;
+  bool isPreparing = false;
 };
 
 }  // namespace quorvel

@@ -2,7 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -39,29 +40,27 @@ Bitmap ToBitmap(Surface surface, int width, int height) {
   if (NeedsWholeConversion(surface.get())) {
     return ToBitmap(std::move(surface)).Resized(width, height);
   }
-  // Each row of the result takes a few neighbouring rows, and the next one starts at most at the
-  // last of them, so two converted rows serve nearly every call.
-  struct Row {
-    int y = -1;
-    std::vector<Pixel> pixels;
-  };
-  std::array<Row, 2> rows;
-  size_t next = 0;
+  // Rows are asked for in order, each at most twice, so a block of them converted at once serves
+  // the next calls.
+  constexpr int kBlockRows = 32;
+  std::vector<Pixel> block;
+  int from = 0;
+  int count = 0;
   bool failed = false;
+  const int stride = surface->w;
   const auto rowAt = [&](int y) -> const Pixel* {
-    for (const Row& row : rows) {
-      if (row.y == y) return row.pixels.data();
+    if (y < from || y >= from + count) {
+      from = y;
+      count = std::min(kBlockRows, surface->h - y);
+      block.resize(static_cast<size_t>(stride) * count);
+      const auto* source = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      if (SDL_ConvertPixels(surface->w, count, surface->format->format, source, surface->pitch,
+                            SDL_PIXELFORMAT_RGBA32, block.data(),
+                            stride * static_cast<int>(sizeof(Pixel))) != 0) {
+        failed = true;
+      }
     }
-    Row& row = rows[next++ % rows.size()];
-    row.y = y;
-    row.pixels.resize(surface->w);
-    const auto* source = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    if (SDL_ConvertPixels(surface->w, 1, surface->format->format, source, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, row.pixels.data(),
-                          surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
-      failed = true;
-    }
-    return row.pixels.data();
+    return block.data() + static_cast<size_t>(y - from) * stride;
   };
   Bitmap bitmap = Bitmap::ResizedRows(surface->w, surface->h, rowAt, width, height);
   if (failed) return {};
