@@ -99,26 +99,26 @@ TEST(Bitmap, EverySurfaceFormatConvertsToTheSamePixels) {
 // Shrunk as it is decoded, a picture comes out as decoded whole and then shrunk: with and without
 // alpha, by halves and by odd ratios, and left as it is at its own size.
 TEST(Bitmap, DecodingAtASizeShrinksAsResizingDoes) {
-  Bitmap clear(37, 23);
-  Bitmap solid(37, 23);
-  for (int y = 0; y < 23; ++y) {
+  Bitmap clear(37, 75);
+  Bitmap solid(37, 75);
+  for (int y = 0; y < 75; ++y) {
     for (int x = 0; x < 37; ++x) {
       const auto byte = [](int value) { return static_cast<uint8_t>(value % 256); };
       clear.At(x, y) = {byte(x * 7), byte(y * 11), byte(x * y), byte((x + y) % 3 == 0 ? 0 : 200)};
       solid.At(x, y) = {byte(x * 7), byte(y * 11), byte(x * y), 255};
     }
   }
-  const std::string rgb = Encoded(37, 23, [&](auto*, auto* to) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(solid.pixels.data(), 37, 23, 32,
+  const std::string rgb = Encoded(37, 75, [&](auto*, auto* to) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(solid.pixels.data(), 37, 75, 32,
                                                              37 * 4, SDL_PIXELFORMAT_RGBA32));
     const Surface packed(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     return IMG_SavePNG_RW(packed.get(), to, 0);
   });
   const std::map<std::string, std::string> pictures{
-      {"with alpha", EncodePng(clear)}, {"without", rgb}, {"jpeg", Jpeg(37, 23)}};
+      {"with alpha", EncodePng(clear)}, {"without", rgb}, {"jpeg", Jpeg(37, 75)}};
   for (const auto& [name, bytes] : pictures) {
     const Bitmap whole = DecodePicture(bytes).value();
-    for (const auto& [width, height] : {std::pair{18, 11}, {9, 5}, {25, 17}, {37, 23}, {1, 1}}) {
+    for (const auto& [width, height] : {std::pair{18, 37}, {9, 5}, {25, 49}, {37, 75}, {1, 1}}) {
       EXPECT_EQ(DecodePicture(bytes, width, height).value().pixels,
                 whole.Resized(width, height).pixels)
           << name << " at " << width << " x " << height;
