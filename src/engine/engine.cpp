@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/input_router.h"
@@ -44,6 +45,7 @@ Engine::Engine(std::unique_ptr<Window> window)
       router(std::make_unique<InputRouter>()),
       stage(std::make_unique<Stage>()) {
   mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+  if (this->window) SetArtPixelScale(this->window->PixelScale());
   current = this;
 }
 

@@ -69,8 +69,15 @@ Bitmap::Bitmap(int width, int height, Pixel fill) {
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
   if (newWidth == width && newHeight == height) return *this;
+  if (IsEmpty()) return Bitmap(newWidth, newHeight);
+  return ResizedRows(
+      width, height, [this](int y) { return &At(0, y); }, newWidth, newHeight);
+}
+
+Bitmap Bitmap::ResizedRows(int width, int height, const std::function<const Pixel*(int)>& rowAt,
+                           int newWidth, int newHeight) {
   Bitmap result(newWidth, newHeight);
-  if (IsEmpty() || result.IsEmpty()) return result;
+  if (width <= 0 || height <= 0 || result.IsEmpty()) return result;
 
   const auto columns = TapsFor(width, newWidth);
   const auto rows = TapsFor(height, newHeight);
@@ -78,7 +85,7 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
   for (int y = 0; y < newHeight; ++y) {
     row.assign(width, {});
     for (const Tap tap : rows[y]) {
-      const Pixel* source = &At(0, tap.source);
+      const Pixel* source = rowAt(tap.source);
       for (int x = 0; x < width; ++x) row[x].Add(source[x], tap.weight);
     }
     for (int x = 0; x < newWidth; ++x) {

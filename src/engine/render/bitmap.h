@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ struct Bitmap {
 
   // Smooth in both directions.
   Bitmap Resized(int newWidth, int newHeight) const;
+  // The same from a picture that is not at hand whole: `rowAt(y)` gives row y, which needs to stay
+  // until the next call.
+  static Bitmap ResizedRows(int width, int height, const std::function<const Pixel*(int)>& rowAt,
+                            int newWidth, int newHeight);
   // The region is held to the picture.
   Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
 
@@ -41,6 +46,8 @@ inline constexpr int kLargestPictureSide = 4096;
 // PNG and JPEG only. A picture with a side above the limit is refused before it is decoded. Safe on
 // any thread.
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
+// The same resized as Bitmap::Resized does, without the whole picture beside what was decoded.
+std::optional<Bitmap> DecodePicture(std::string_view bytes, int width, int height);
 std::string EncodePng(const Bitmap& bitmap);
 
 }  // namespace quorvel

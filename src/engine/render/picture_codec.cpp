@@ -65,14 +65,27 @@ std::optional<PictureSize> PngSize(std::string_view bytes) {
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+namespace {
+
+Surface DecodeSurface(std::string_view bytes) {
   const bool isPng = PngSize(bytes).has_value();
-  if (bytes.size() > INT_MAX || !(isPng || IsAllowedJpeg(bytes))) return std::nullopt;
+  if (bytes.size() > INT_MAX || !(isPng || IsAllowedJpeg(bytes))) return nullptr;
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                       SDL_RWclose);
-  Bitmap bitmap =
-      ToBitmap(Surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
+  return Surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+  Bitmap bitmap = ToBitmap(DecodeSurface(bytes));
+  if (bitmap.IsEmpty()) return std::nullopt;
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes, int width, int height) {
+  Bitmap bitmap = ToBitmap(DecodeSurface(bytes), width, height);
   if (bitmap.IsEmpty()) return std::nullopt;
   return bitmap;
 }

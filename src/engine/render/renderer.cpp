@@ -22,6 +22,12 @@ int Pitch(const Bitmap& bitmap) { return bitmap.width * static_cast<int>(sizeof(
 
 void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError())); }
 
+// Scenes and frames begin on the main thread, as drawing does.
+uint64_t scenes = 0;
+uint64_t frames = 0;
+// Long enough for the new scene's first frames, and for what it shows at once to have arrived.
+constexpr double kSceneSettlingSeconds = 1;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* device, SDL_Surface* surface) : device(device), surface(surface) {
@@ -176,9 +182,47 @@ void Renderer::ForgetTextures() {
   if (canvas) SDL_DestroyTexture(std::exchange(canvas, nullptr));
 }
 
+void Renderer::NoteSceneChange() { ++scenes; }
+
+void Renderer::NoteFrame() { ++frames; }
+
+void Renderer::Prepare(const std::shared_ptr<Texture>& texture, int level) {
+  // Preparing is no drawing: it tells nothing of what the scene shows.
+  isPreparing = true;
+  CopyOf(texture, level);
+  isPreparing = false;
+  copies[{texture->Id(), level}].isPrepared = true;
+}
+
+void Renderer::LetUnusedGo() {
+  if (isPreparing) return;
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1000;
+  if (seenScene != scenes) {
+    seenScene = scenes;
+    usesAtScene = uses;
+    sceneSeconds = now;
+    sceneFrame = frames;
+    isSweepDue = true;
+  }
+  // Not in the frame that first drew the scene, which may not have drawn all it shows yet.
+  if (!isSweepDue || frames == sceneFrame || now - sceneSeconds < kSceneSettlingSeconds) return;
+  isSweepDue = false;
+  std::erase_if(copies, [this](const auto& entry) {
+    const Copy& copy = entry.second;
+    const std::shared_ptr<Texture> source = copy.source.lock();
+    if (!source || !source->IsFromFile() || copy.isPrepared || copy.lastUse > usesAtScene) {
+      return false;
+    }
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    return true;
+  });
+}
+
 SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level) {
+  LetUnusedGo();
   const auto [place, isNew] = copies.try_emplace({texture->Id(), level});
   Copy& copy = place->second;
+  copy.lastUse = ++uses;
   if (isNew) {
     copy.source = texture;
     copy.texture = Upload(texture->IsAtlas() ? texture->RowsOf({0, texture->Size().height})

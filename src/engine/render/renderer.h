@@ -39,14 +39,20 @@ class Renderer {
   // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.
   Bitmap Capture(const DrawList& list, const SDL_Rect& canvas);
   void ForgetTextures();
-  // Makes the copy of that level of the texture that drawing it would make.
-  void Prepare(const std::shared_ptr<Texture>& texture, int level) { CopyOf(texture, level); }
+  // Makes the copy of that level of the texture that drawing it would make, and keeps it.
+  void Prepare(const std::shared_ptr<Texture>& texture, int level);
+  // The pictures of a scene that is gone leave the copies, but for those read from files alone,
+  // and not before the next scene has been drawn for a while; those it draws again come back.
+  static void NoteSceneChange();
+  static void NoteFrame();
 
  private:
   struct Copy {
     std::weak_ptr<Texture> source;
     SDL_Texture* texture = nullptr;
     size_t revision = 0;
+    uint64_t lastUse = 0;
+    bool isPrepared = false;
   };
 
   SDL_Texture* CopyOf(const std::shared_ptr<Texture>& texture, int level);
@@ -59,6 +65,8 @@ class Renderer {
   void DrawBatches(const DrawList& list, size_t from, size_t to, const Rect& within);
   Bitmap ReadFrom(SDL_Texture* target, const SDL_Rect* rect);
   void FreeOrphans();
+  // Once a while after the scene changed, lets the copies go that none drew since then.
+  void LetUnusedGo();
 
   SDL_Renderer* device;
   SDL_Surface* surface;
@@ -67,6 +75,13 @@ class Renderer {
   bool isSoftware = false;
   SoftwareTriangles softwareTriangles;
   std::map<std::pair<uint64_t, int>, Copy> copies;  // by texture id and level
+  uint64_t uses = 0;
+  uint64_t seenScene = 0;
+  uint64_t usesAtScene = 0;
+  double sceneSeconds = 0;
+  uint64_t sceneFrame = 0;
+  bool isSweepDue = false;
+  bool isPreparing = false;
 };
 
 }  // namespace quorvel

@@ -16,6 +16,8 @@ constexpr size_t kMostCachedPaths = 4096;
 // Backgrounds as large as the screen take longer to decode than their scene takes to build.
 constexpr int kDecodedAheadPixels = 1 << 20;
 
+float artPixelScale = 0;
+
 Sprite ReadArt(std::string_view path) {
   const auto file = FindResource("art", path, "png");
   if (!file) return {};
@@ -24,7 +26,10 @@ Sprite ReadArt(std::string_view path) {
   const std::optional<PictureSize> size = PngSize(header);
   if (!size) return {};
   auto texture = std::make_shared<Texture>(*file, *size, std::string(path));
-  if (size->width * size->height >= kDecodedAheadPixels) texture->DecodeAhead();
+  if (size->width * size->height >= kDecodedAheadPixels) {
+    texture->DecodeAhead(artPixelScale > 0 ? texture->LevelFor(kArtPixelsPerUnit / artPixelScale)
+                                           : 0);
+  }
   return {.texture = std::move(texture), .pixelsPerUnit = kArtPixelsPerUnit};
 }
 
@@ -53,6 +58,8 @@ Sprite TryLoadSprite(std::string_view path) {
   if (sprite || cache.size() < kMostCachedPaths) cache.emplace(path, sprite);
   return sprite;
 }
+
+void SetArtPixelScale(float scale) { artPixelScale = scale; }
 
 Sprite LoadSprite(std::string_view path) {
   Sprite sprite = TryLoadSprite(path);

@@ -33,4 +33,8 @@ Sprite LoadSprite(std::string_view path);
 // The same, for callers to whom a missing picture is no fault.
 Sprite TryLoadSprite(std::string_view path);
 
+// Window pixels to the canvas unit, from which large art is decoded ahead at the size it is drawn
+// at, unstretched. Until it is known, at full size.
+void SetArtPixelScale(float scale);
+
 }  // namespace quorvel

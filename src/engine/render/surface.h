@@ -14,7 +14,9 @@ struct SurfaceDeleter {
 
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Converts from any pixel format. No surface gives the empty bitmap.
-Bitmap ToBitmap(const Surface& surface);
+// Converts from any pixel format, and frees the surface. No surface gives the empty bitmap.
+Bitmap ToBitmap(Surface surface);
+// Resized as Bitmap::Resized does, a few rows converted at a time.
+Bitmap ToBitmap(Surface surface, int width, int height);
 
 }  // namespace quorvel

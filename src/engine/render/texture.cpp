@@ -36,13 +36,27 @@ void BleedIntoClearPixels(Bitmap& bitmap) {
   }
 }
 
+PictureSize LevelSize(PictureSize size, int level) {
+  return {std::max(size.width >> level, 1), std::max(size.height >> level, 1)};
+}
+
 // The picture halved `level` times, ready to be filtered.
 Bitmap Prepared(Bitmap picture, PictureSize size, int level) {
   if (level > 0) {
-    picture = picture.Resized(std::max(size.width >> level, 1), std::max(size.height >> level, 1));
+    const PictureSize shrunk = LevelSize(size, level);
+    picture = picture.Resized(shrunk.width, shrunk.height);
   }
   BleedIntoClearPixels(picture);
   return picture;
+}
+
+// The same from a file's bytes, which are shrunk as they are decoded. None if they cannot be read.
+std::optional<Bitmap> DecodePrepared(std::string_view bytes, PictureSize size, int level) {
+  const PictureSize shrunk = LevelSize(size, level);
+  std::optional<Bitmap> decoded =
+      level > 0 ? DecodePicture(bytes, shrunk.width, shrunk.height) : DecodePicture(bytes);
+  if (decoded) BleedIntoClearPixels(*decoded);
+  return decoded;
 }
 
 std::optional<Bitmap> DecodeFile(const std::filesystem::path& file) {
@@ -145,13 +159,9 @@ void Texture::DecodeAhead(int level) {
         std::optional<Bitmap> decoded;
         if (const std::optional<std::string> bytes = ReadFile(file);
             bytes && !stop.stop_requested()) {
-          decoded = DecodePicture(*bytes);
+          decoded = DecodePrepared(*bytes, size, level);
         }
-        if (decoded && !stop.stop_requested()) {
-          decoded = Prepared(std::move(*decoded), size, level);
-        } else {
-          decoded.reset();
-        }
+        if (stop.stop_requested()) decoded.reset();
         shared->Finish(std::move(decoded));
       },
       stop);
@@ -206,7 +216,16 @@ std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
 
 Bitmap Texture::Level(int level) const {
   if (std::optional<Bitmap> ahead = TakeAhead(level)) return std::move(*ahead);
-  return Prepared(bitmap.IsEmpty() ? Decode() : bitmap, size, level);
+  if (!bitmap.IsEmpty() || file.empty()) {
+    return Prepared(bitmap.IsEmpty() ? Decode() : bitmap, size, level);
+  }
+  std::optional<Bitmap> decoded = DecodePrepared(ReadFile(file).value_or(""), size, level);
+  LetDecodingGo();
+  wasTaken = true;
+  if (decoded) return std::move(*decoded);
+  LogOnce("图片已损坏: " + name);
+  const PictureSize shrunk = LevelSize(size, level);
+  return Bitmap(shrunk.width, shrunk.height);
 }
 
 int Texture::LevelFor(float shrink) const {

@@ -53,6 +53,8 @@ class Texture {
   // An atlas makes and keeps the whole picture; a window takes its rows instead.
   const Bitmap& Pixels() const;
   bool IsAtlas() const { return isAtlas; }
+  // Its pixels can be decoded again from the file whenever they are needed.
+  bool IsFromFile() const { return !file.empty(); }
 
   // The picture halved `level` times, ready to be filtered.
   Bitmap Level(int level) const;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 
 namespace quorvel {
@@ -49,6 +50,7 @@ void Stage::DefineScene(std::string name, SceneBuilder builder) {
 }
 
 void Stage::BeginFrame(double seconds) {
+  Renderer::NoteFrame();
   Clock::Advance(seconds);
   if (Clock::HasReached(wakeAt)) wakeAt = std::numeric_limits<double>::infinity();
   if (const auto name = std::exchange(sceneToLoad, std::nullopt)) ReplaceScene(*name);
@@ -62,6 +64,7 @@ void Stage::ReplaceScene(const std::string& name) {
     return;
   }
   sceneLayer->DestroyChildren();
+  Renderer::NoteSceneChange();
   Invalidate();
   sceneName = name;
   Guarded(name, [&] { scene->second(sceneLayer); });

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -51,6 +52,79 @@ TEST(Bitmap, PngAndJpegAreDecoded) {
   const Bitmap photo = DecodePicture(Jpeg(kLargestPictureSide, 5)).value();
   EXPECT_EQ(photo.width, kLargestPictureSide);
   EXPECT_EQ(photo.At(7, 4), (Pixel{0, 0, 0, 255}));
+}
+
+// What decoders hand over: packed formats of three and four bytes in either order, a palette, and
+// a colour key, which turns its pixels clear.
+TEST(Bitmap, EverySurfaceFormatConvertsToTheSamePixels) {
+  constexpr Pixel kGreen{0, 200, 0, 255};
+  constexpr Pixel kBlue{10, 20, 250, 255};
+  const auto filled = [&](uint32_t format) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format));
+    if (SDL_ISPIXELFORMAT_INDEXED(format)) {
+      const SDL_Color colors[] = {{255, 0, 0, 255}, {0, 200, 0, 255}, {10, 20, 250, 255}};
+      SDL_SetPaletteColors(surface->format->palette, colors, 0, 3);
+    }
+    const Pixel pixels[] = {kRed, kGreen, kBlue, kBlue, kGreen, kRed};
+    const uint8_t indices[] = {0, 1, 2, 2, 1, 0};
+    for (int index = 0; index < 6; ++index) {
+      const Pixel pixel = pixels[index];
+      const uint32_t value = SDL_ISPIXELFORMAT_INDEXED(format)
+                                 ? indices[index]
+                                 : SDL_MapRGBA(surface->format, pixel.r, pixel.g, pixel.b, pixel.a);
+      const int bytes = surface->format->BytesPerPixel;
+      auto* at = static_cast<uint8_t*>(surface->pixels) + (index / 3) * surface->pitch +
+                 (index % 3) * bytes;
+      std::memcpy(at, &value, bytes);  // little-endian: the low bytes are the pixel's
+    }
+    return surface;
+  };
+  const std::vector<Pixel> expected{kRed, kGreen, kBlue, kBlue, kGreen, kRed};
+  for (const uint32_t format :
+       {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_ARGB8888,
+        SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_INDEX8}) {
+    EXPECT_EQ(ToBitmap(filled(format)).pixels, expected) << SDL_GetPixelFormatName(format);
+  }
+  for (const uint32_t format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+    Surface keyed = filled(format);
+    SDL_SetColorKey(keyed.get(), SDL_TRUE,
+                    SDL_ISPIXELFORMAT_INDEXED(format) ? 1 : SDL_MapRGB(keyed->format, 0, 200, 0));
+    const Bitmap bitmap = ToBitmap(std::move(keyed));
+    EXPECT_EQ(bitmap.At(1, 0).a, 0) << SDL_GetPixelFormatName(format);
+    EXPECT_EQ(bitmap.At(0, 0), kRed) << SDL_GetPixelFormatName(format);
+  }
+  EXPECT_TRUE(ToBitmap(Surface()).IsEmpty());
+}
+
+// Shrunk as it is decoded, a picture comes out as decoded whole and then shrunk: with and without
+// alpha, by halves and by odd ratios, and left as it is at its own size.
+TEST(Bitmap, DecodingAtASizeShrinksAsResizingDoes) {
+  Bitmap clear(37, 75);
+  Bitmap solid(37, 75);
+  for (int y = 0; y < 75; ++y) {
+    for (int x = 0; x < 37; ++x) {
+      const auto byte = [](int value) { return static_cast<uint8_t>(value % 256); };
+      clear.At(x, y) = {byte(x * 7), byte(y * 11), byte(x * y), byte((x + y) % 3 == 0 ? 0 : 200)};
+      solid.At(x, y) = {byte(x * 7), byte(y * 11), byte(x * y), 255};
+    }
+  }
+  const std::string rgb = Encoded(37, 75, [&](auto*, auto* to) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(solid.pixels.data(), 37, 75, 32,
+                                                             37 * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface packed(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    return IMG_SavePNG_RW(packed.get(), to, 0);
+  });
+  const std::map<std::string, std::string> pictures{
+      {"with alpha", EncodePng(clear)}, {"without", rgb}, {"jpeg", Jpeg(37, 75)}};
+  for (const auto& [name, bytes] : pictures) {
+    const Bitmap whole = DecodePicture(bytes).value();
+    for (const auto& [width, height] : {std::pair{18, 37}, {9, 5}, {25, 49}, {37, 75}, {1, 1}}) {
+      EXPECT_EQ(DecodePicture(bytes, width, height).value().pixels,
+                whole.Resized(width, height).pixels)
+          << name << " at " << width << " x " << height;
+    }
+  }
+  EXPECT_FALSE(DecodePicture("<html>404</html>", 4, 4));
 }
 
 TEST(Bitmap, BadHugeAndForeignPicturesAreRefused) {

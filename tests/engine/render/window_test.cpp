@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <thread>
 
+#include "engine/platform/files.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/text/text_block.h"
 #include "support/likeness.h"
 
@@ -140,6 +146,58 @@ TEST(Window, ChineseTextIsCenteredInItsBoxAtEverySize) {
     const Rect ink = Ink(window.Capture(list));
     EXPECT_NEAR(ink.Height(), size * 0.88, size * 0.1);
     EXPECT_LE((ink.Center() - kCanvasSize / 2).Length(), 1 + size * 0.03) << size;
+  }
+}
+
+// A picture read from a file that the next scene has not drawn leaves the window's copies a while
+// after the scene changed, and is read anew when it is drawn again; one drawn since, or prepared,
+// stays. Each file is then changed, so that which was read anew shows. The frame that first drew
+// the scene lets nothing go, for what it has still to draw would be read again at once.
+TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
+  const TemporaryFolder folder;
+  Window window(Window::Kind::Software, "");
+  const auto Drawn = [&](const std::shared_ptr<Texture>& texture) {
+    DrawList list;
+    Painter(list, 1).DrawSprite({.texture = texture}, {{0, 0}, {100, 100}}, kWhite);
+    return PixelAt(window.Capture(list), 50, 50);
+  };
+  const struct {
+    const char* name;
+    bool isPrepared;
+    bool isDrawnAfterTheChange;
+    bool isDrawnLateInTheFirstFrame;
+    Pixel drawnAgain;
+  } cases[] = {
+      {"left behind", false, false, false, kBlue},
+      {"drawn in the new scene", false, true, false, kRed},
+      {"prepared", true, false, false, kRed},
+      {"drawn late in the first frame", false, false, true, kRed},
+  };
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const auto& c : cases) {
+    std::ofstream(folder.Path() / c.name, std::ios::binary) << EncodePng(Bitmap(4, 4, kRed));
+    textures.push_back(
+        std::make_shared<Texture>(folder.Path() / c.name, PictureSize{4, 4}, c.name));
+    if (c.isPrepared) window.Prepare(textures.back(), 0);
+    EXPECT_EQ(Drawn(textures.back()), kRed) << c.name;
+  }
+  Renderer::NoteSceneChange();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].isDrawnAfterTheChange) Drawn(textures[i]);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  for (const auto& c : cases) {
+    std::ofstream(folder.Path() / c.name, std::ios::binary) << EncodePng(Bitmap(4, 4, kBlue));
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].isDrawnLateInTheFirstFrame) {
+      EXPECT_EQ(Drawn(textures[i]), kRed) << cases[i].name;
+    }
+  }
+  Renderer::NoteFrame();
+  Drawn(Sprite::From(Bitmap(2, 2, kBlue)).texture);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Drawn(textures[i]), cases[i].drawnAgain) << cases[i].name;
   }
 }
 
