@@ -242,7 +242,7 @@ void AddFigures(Goals& goals) {
             [](const std::vector<double>& v) {
               return Line{"instructions per painted frame, busy table",
                           fmt::format("{:.0f} (callgrind, {:.0f} frames of two hands)", v[0], v[1]),
-                          "at most 234,000", v[0] <= 234000};
+                          "at most 80,000", v[0] <= 80000};
             });
   constexpr const char* kStill = "Process/StillScreen";
   goals.Add({{kStill, "redraws"}, {kStill, "wakeups_per_second"}, {kStill, "percent_of_core"}},

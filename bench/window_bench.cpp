@@ -88,11 +88,6 @@ std::optional<Sample> Take(pid_t pid) {
     for (std::string line; std::getline(status, line);) {
       if (line.starts_with("voluntary_ctxt_switches:")) {
         sample.wakeups += std::stod(line.substr(24));
-        std::ifstream comm(task.path() / "comm");
-        std::string c;
-        comm >> c;
-        fmt::print(stderr, "DEBUG {} {} {} {}\n", task.path().string(), c, line.substr(24),
-                   std::chrono::steady_clock::now().time_since_epoch().count() / 1000000);
       }
     }
   }
