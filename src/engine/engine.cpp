@@ -75,6 +75,7 @@ void Engine::Run() {
       Step(seconds);
       continue;
     }
+    const bool echo = NextFrameIsEcho();
     // The window waits in whole milliseconds.
     const double due = last + kFrameSeconds - 0.001;
     do {
@@ -82,7 +83,7 @@ void Engine::Run() {
       for (InputEvent& event : window->TakeEvents(left)) Post(std::move(event));
       now = MonotonicSeconds();
     } while (now < due);
-    Step(std::min(now - std::exchange(last, now), kLongestFrame));
+    Step(std::min(now - std::exchange(last, now), kLongestFrame), echo && NextFrameIsEcho());
   }
 }
 
@@ -94,8 +95,14 @@ double Engine::SecondsToNextFrame() const {
   return preparing.empty() ? wake : std::min(wake, kPreparingLook);
 }
 
-void Engine::Step(double seconds) {
+bool Engine::NextFrameIsEcho() const {
+  return events.empty() && framesDrawn != framesDrawnBefore && preparing.empty() &&
+         stage->NextWake() > Clock::Now() + kFrameSeconds;
+}
+
+void Engine::Step(double seconds, bool echo) {
   framesDrawnBefore = framesDrawn;
+  stage->SetEcho(echo);
   const std::string scene = stage->SceneName();
   const double start = MonotonicSeconds();
   stage->BeginFrame(seconds);

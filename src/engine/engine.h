@@ -30,8 +30,11 @@ class Engine {
   // moves, and otherwise once for each input, wake or timer.
   void Run();
   void Post(InputEvent event) { events.push_back(std::move(event)); }
-  // One frame of that length. It is drawn only if something changed.
-  void Step(double seconds = kFrameSeconds);
+  // One frame of that length. It is drawn only if something changed. An echo is a frame that runs
+  // only because the last one drew (see Stage::IsEcho).
+  void Step(double seconds = kFrameSeconds, bool echo = false);
+  // Whether the next frame would run only because the last one drew: nothing asks for it by then.
+  bool NextFrameIsEcho() const;
 
   void Quit() { quitting = true; }
   // Ends the run for a reason that the user must read: this frame's Step throws it.

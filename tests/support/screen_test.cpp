@@ -152,12 +152,13 @@ void ScreenTest::Doze(double seconds) {
   for (bool drew = false; true;) {
     const double wake = drew ? Clock::Now() : Stage::Get().NextWake();
     if (wake > end) return;
+    const bool echo = drew && engine->NextFrameIsEcho();
     const int64_t drawn = engine->FramesDrawn();
     const double step = std::max(wake - Clock::Now(), Engine::kFrameSeconds);
     // Fixed steps that nothing needed in the sleep are not made up.
     Stage::Get().SkipFixedStepsBefore(Clock::Now() + step - Clock::kFixedStep);
     BeforeFrame();
-    engine->Step(step);
+    engine->Step(step, echo);
     if (ChecksRepaints()) CheckRepaint();
     drew = engine->FramesDrawn() != drawn;
   }

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "table/model/game_manager.h"
 #include "table/pushed_table_test.h"
@@ -157,6 +158,21 @@ TEST_F(SeatsTest, ExtraTimeRestartsTheRing) {
   Receive("<VMAddColdTime>", R"({"netID":1,"time":"20"})");
   EXPECT_EQ(TextAt(ring), "20");
   Wait(20.1);
+  EXPECT_EQ(TextAt(ring), "");
+}
+
+// A step of a long turn moves the ring's end by less than a pixel: the loop sleeps through it and
+// the countdown keeps its time.
+TEST_F(SeatsTest, ARunningRingDrawsOnlyTheStepsThatMoveItsPixels) {
+  OpenTable();
+  PushSnapshot(-1, {Player(1, "林间")});
+  const std::string ring = SeatPart(1, "others/IconDaojishi");
+  Receive("<VMAddColdTime>", R"({"netID":1,"time":"15"})");
+  const int64_t drawn = Engine::Get().FramesDrawn();
+  Doze(10);
+  EXPECT_EQ(TextAt(ring), "5");
+  EXPECT_LT(Engine::Get().FramesDrawn() - drawn, 10 / Clock::kFixedStep);
+  Doze(5.1);
   EXPECT_EQ(TextAt(ring), "");
 }
 

@@ -76,8 +76,11 @@ struct Window::State {
 
   void OpenDesktop(const std::string& title);
   bool OpenOffscreen();
-  void OpenSoftware();
+  void OpenSoftware(int width = kCanvasWidth, int height = kCanvasHeight);
   void Close();
+  // A desktop window that draws in software keeps the canvas in a surface of its own, and copies
+  // only what changed to the window's. False when nothing was shown.
+  bool ShowOnSurface(const DrawList& list, const SDL_Rect& area);
 
   Vec2 OutputSize() const;
   float PixelScale() const;
@@ -89,7 +92,12 @@ struct Window::State {
   bool isDesktop = false;
   bool drawsUnseen = false;
   bool hasVideo = false;
+  bool drawsOnSurface = false;
   SDL_Window* window = nullptr;
+  // The window's surface as last drawn to, and its size then.
+  SDL_Surface* shownSurface = nullptr;
+  SDL_Rect shownSize{};
+  std::vector<SDL_Rect> presented;
   Surface surface;
   std::optional<Renderer> renderer;
   std::optional<Rect> caret;
@@ -102,6 +110,9 @@ void Window::State::OpenDesktop(const std::string& title) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A window drawn in software shows its surface as it is, not through OpenGL, which may be
+  // software too and costs far more.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
   // Trying without an address would only add the display libraries' complaints to ours.
   const bool hasAddress = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
@@ -117,8 +128,18 @@ void Window::State::OpenDesktop(const std::string& title) {
   SDL_Renderer* device =
       window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!device) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-  renderer.emplace(device);
+  SDL_RendererInfo info{};
+  drawsOnSurface = SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (drawsOnSurface) {
+    SDL_DestroyRenderer(device);
+  } else {
+    renderer.emplace(device);
+  }
   isDesktop = true;
+  if (drawsOnSurface) {
+    const SDL_Rect canvas = Canvas();
+    OpenSoftware(canvas.w, canvas.h);
+  }
   SDL_SetWindowMinimumSize(window, kCanvasWidth / 4, kCanvasHeight / 4);
   SDL_ShowWindow(window);
   SDL_StopTextInput();
@@ -144,9 +165,9 @@ bool Window::State::OpenOffscreen() {
   return true;
 }
 
-void Window::State::OpenSoftware() {
-  surface.reset(
-      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_XBGR8888));
+void Window::State::OpenSoftware(int width, int height) {
+  renderer.reset();
+  surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XBGR8888));
   SDL_Renderer* device = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
   if (!device) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
   renderer.emplace(device, surface.get());
@@ -155,6 +176,7 @@ void Window::State::OpenSoftware() {
 void Window::State::Close() {
   if (isDesktop) wakeEventType = 0;
   renderer.reset();
+  surface.reset();
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   if (std::exchange(hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -162,7 +184,11 @@ void Window::State::Close() {
 Vec2 Window::State::OutputSize() const {
   int width = kCanvasWidth;
   int height = kCanvasHeight;
-  if (isDesktop) SDL_GetRendererOutputSize(renderer->Device(), &width, &height);
+  if (drawsOnSurface) {
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+  } else if (isDesktop) {
+    SDL_GetRendererOutputSize(renderer->Device(), &width, &height);
+  }
   return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
@@ -241,13 +267,72 @@ bool Window::Present(const DrawList& list, const Rect& area) {
   const SDL_Rect canvas = state->Canvas();
   const SDL_Rect pixels{Rounded(area.min.x), Rounded(area.min.y), Rounded(area.Width()),
                         Rounded(area.Height())};
+  if (state->drawsOnSurface) return state->ShowOnSurface(list, pixels);
   const bool kept = state->renderer->Draw(list, canvas.w, canvas.h, pixels);
   // Without a display there is nobody to show it to.
   if (state->isDesktop) {
     state->renderer->Show(canvas);
     SDL_RenderPresent(state->renderer->Device());
+    const Vec2 output = state->OutputSize();
+    state->presented = {{0, 0, ToInt(output.x), ToInt(output.y)}};
   }
   return kept;
+}
+
+bool Window::State::ShowOnSurface(const DrawList& list, const SDL_Rect& area) {
+  presented.clear();
+  const SDL_Rect canvas = Canvas();
+  if (!surface || surface->w != canvas.w || surface->h != canvas.h) {
+    OpenSoftware(canvas.w, canvas.h);
+  }
+  if (!renderer->Draw(list, canvas.w, canvas.h, area)) return false;
+  SDL_Surface* const shown = SDL_GetWindowSurface(window);
+  if (!shown) {
+    LogInfo("窗口无法显示: {}", SDL_GetError());
+    return false;
+  }
+  // A new window surface, or a frame drawn whole, shows all of it with the bars.
+  const SDL_Rect size{0, 0, shown->w, shown->h};
+  const bool isWhole =
+      area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
+  const bool isNew = shown != shownSurface || !SDL_RectEquals(&size, &shownSize);
+  shownSurface = shown;
+  shownSize = size;
+  if (isWhole || isNew) {
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+    SDL_Rect at{canvas.x, canvas.y, canvas.w, canvas.h};
+    SDL_BlitSurface(surface.get(), nullptr, shown, &at);
+    presented = {size};
+    return SDL_UpdateWindowSurface(window) == 0;
+  }
+  const SDL_Rect within{0, 0, canvas.w, canvas.h};
+  const auto show = [&](const SDL_Rect& part) {
+    SDL_Rect from{};
+    if (!SDL_IntersectRect(&part, &within, &from)) return;
+    SDL_Rect to{from.x + canvas.x, from.y + canvas.y, from.w, from.h};
+    SDL_BlitSurface(surface.get(), &from, shown, &to);
+    presented.push_back({from.x + canvas.x, from.y + canvas.y, from.w, from.h});
+  };
+  const auto areas = list.Areas();
+  if (areas.empty()) show(area);
+  for (const DrawList::Area& part : areas) {
+    SDL_Rect pixels{ToInt(std::floor(part.rect.min.x)), ToInt(std::floor(part.rect.min.y)), 0, 0};
+    pixels.w = ToInt(std::ceil(part.rect.max.x)) - pixels.x;
+    pixels.h = ToInt(std::ceil(part.rect.max.y)) - pixels.y;
+    SDL_Rect clipped{};
+    if (SDL_IntersectRect(&pixels, &area, &clipped)) show(clipped);
+  }
+  if (presented.empty()) return true;
+  return SDL_UpdateWindowSurfaceRects(window, presented.data(), ToInt(presented.size())) == 0;
+}
+
+std::vector<Rect> Window::Presented() const {
+  std::vector<Rect> parts;
+  for (const SDL_Rect& part : state->presented) {
+    parts.push_back({{static_cast<float>(part.x), static_cast<float>(part.y)},
+                     {static_cast<float>(part.x + part.w), static_cast<float>(part.y + part.h)}});
+  }
+  return parts;
 }
 
 Bitmap Window::Shown() { return state->renderer->Read(); }
@@ -260,7 +345,10 @@ Bitmap Window::Shown(const Rect& part) {
 
 Bitmap Window::Capture(const DrawList& list) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
-  return state->renderer->Capture(list, state->Canvas());
+  // A canvas of its own lies at the corner of its surface.
+  SDL_Rect canvas = state->Canvas();
+  if (state->drawsOnSurface) canvas.x = canvas.y = 0;
+  return state->renderer->Capture(list, canvas);
 }
 
 void Window::Prepare(const std::shared_ptr<Texture>& texture, int level) {

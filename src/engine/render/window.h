@@ -39,6 +39,9 @@ class Window {
   // software window draws it, unless told to.
   bool Present(const DrawList& list, const Rect& area);
   void DrawUnseen(bool value);
+  // What the last Present sent to the display, in pixels of the output from its top left corner:
+  // all of it, or in a window drawn in software only the parts that changed.
+  std::vector<Rect> Presented() const;
   // The kept picture, as the window shows it without the bars.
   Bitmap Shown();
   // A part of it, in pixels from its top left corner.

@@ -43,6 +43,11 @@ class Stage {
   // it to be repainted.
   void Invalidate() { invalid = repaintAll = true; }
   bool IsInvalid() const { return invalid; }
+  // This frame runs only because the last one drew, for the hooks that answer a change. A hook that
+  // moves something by itself, a little each frame, may leave it until its next visible change is
+  // due; in every other frame it shows where it is exactly.
+  bool IsEcho() const { return echo; }
+  void SetEcho(bool value) { echo = value; }
   void MarkDrawn() { invalid = false; }
 
   // A change to the node that may show: what its last painting covered is repainted, together with
@@ -78,6 +83,9 @@ class Stage {
   double NextWake() const;
   // Fixed steps due before `time` are not run. For a loop that slept: nothing needed them.
   void SkipFixedStepsBefore(double time);
+  // The fixed steps due so far, run or skipped: a hook that sleeps between its steps counts those
+  // that it slept through from here.
+  int64_t FixedSteps() const { return fixedSteps; }
 
   Ref<Task> Run(std::unique_ptr<Task> task);
   std::span<const std::unique_ptr<Task>> Tasks() const { return tasks; }
@@ -112,6 +120,7 @@ class Stage {
   int64_t lastWholePainting = 0;
   double wakeAt = 0;
   bool invalid = true;
+  bool echo = false;
   bool repaintAll = true;
   bool arranging = false;
   bool endingFrame = false;

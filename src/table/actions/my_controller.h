@@ -49,6 +49,8 @@ class MyController : public Component {
   void OfferCheckOrCall(const std::string& toCall);
   void Fold();
   void CountSecond();
+  // How long the ring's end takes to move a pixel at its rim.
+  float SecondsPerPixel() const;
 
   void WireRaises();
   void TakeRaiseLimits(const Reply& push);
@@ -101,6 +103,7 @@ class MyController : public Component {
   float timeQipai = 0;         // the countdown's full length
   float timeQipaiStep = 0;     // how much of it has passed
   float timeQipaiOneStep = 0;  // since the last whole second
+  float timeQipaiShown = 0;    // where the ring was last drawn
   int temponeStep = 0;         // the seconds shown
 };
 

@@ -1,12 +1,16 @@
 // Whose turn it is, the plain moves, and the countdown.
 
+#include <algorithm>
+#include <numbers>
 #include <utility>
 
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/sound/sound_manager.h"
 #include "core/shell/static_data.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "table/actions/bet_request.h"
 #include "table/actions/my_controller.h"
@@ -105,19 +109,30 @@ void MyController::AddDelayTime(int seconds) {
   temponeStep = std::max(seconds, 0);
   timeQipai = static_cast<float>(temponeStep);
   timeQipaiStep = 0;
+  timeQipaiShown = 0;
 }
 
 void MyController::OnFrame() {
   if (!startRunTime) return;
-  WantFrames();
   timeQipaiStep += Clock::Delta();
   timeQipaiOneStep += Clock::Delta();
   qipaiText->SetText(std::to_string(temponeStep));
   if (timeQipaiOneStep >= 1) CountSecond();
 
-  const float left = timeQipai > 0 ? (timeQipai - timeQipaiStep) / timeQipai : 0;
-  qipaichild->SetFillAmount(left);
-  countdownArc->SetFillAmount(left);
+  const float perPixel = SecondsPerPixel();
+  if (!Stage::Get().IsEcho() || timeQipaiStep - timeQipaiShown >= perPixel) {
+    const float left = timeQipai > 0 ? (timeQipai - timeQipaiStep) / timeQipai : 0;
+    qipaichild->SetFillAmount(left);
+    countdownArc->SetFillAmount(left);
+    timeQipaiShown = timeQipaiStep;
+  }
+  WakeIn(std::max(std::min(1 - timeQipaiOneStep, timeQipaiShown + perPixel - timeQipaiStep), 0.0f));
+}
+
+float MyController::SecondsPerPixel() const {
+  const float rimPixels =
+      std::numbers::pi_v<float> * countdownArc->node->Width() * Engine::Get().PixelScale();
+  return rimPixels > 0 ? timeQipai / rimPixels : 0;
 }
 
 // Nothing is sent at the end: the server moves for a player who has run out of time.

@@ -201,6 +201,45 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
   }
 }
 
+// A desktop window that draws in software sends the display only the parts of a frame drawn.
+TEST(Window, ASoftwareDesktopWindowPresentsOnlyWhatWasDrawn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  Window window(Window::Kind::Desktop, "");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_VIDEODRIVER");
+  const float scale = window.PixelScale();
+  const Vec2 pixels{std::floor(kCanvasSize.x * scale + 0.5f),
+                    std::floor(kCanvasSize.y * scale + 0.5f)};
+
+  DrawList whole;
+  Painter(whole, scale).FillRect({{}, kCanvasSize}, {0, 0, 1});
+  ASSERT_TRUE(window.Present(whole, {{}, pixels}));
+  const std::vector<Rect> all = window.Presented();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_GE(all[0].Width(), pixels.x);
+  EXPECT_GE(all[0].Height(), pixels.y);
+  const Vec2 corner{std::floor((all[0].Width() - pixels.x) / 2),
+                    std::floor((all[0].Height() - pixels.y) / 2)};
+
+  DrawList parts;
+  const Rect changed[] = {{{10, 20}, {30, 40}}, {{100, 200}, {104, 260}}};
+  for (const Rect& part : changed) {
+    parts.BeginArea(part);
+    Painter(parts, scale).FillRect({{}, kCanvasSize}, {1, 0, 0});
+  }
+  ASSERT_TRUE(window.Present(parts, changed[0].Union(changed[1])));
+  const std::vector<Rect> presented = window.Presented();
+  ASSERT_EQ(presented.size(), std::size(changed));
+  for (size_t index = 0; index < presented.size(); ++index) {
+    EXPECT_EQ(presented[index].min, changed[index].min + corner);
+    EXPECT_EQ(presented[index].max, changed[index].max + corner);
+  }
+  const Bitmap shown = window.Shown();
+  EXPECT_EQ(shown.At(15, 25), kRed);
+  EXPECT_EQ(shown.At(50, 25), kBlue);
+}
+
 TEST(Window, WithoutADisplayTheDesktopKindFails) {
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");

@@ -1,5 +1,6 @@
 #include "core/shell/popups/tip.h"
 #include "core/shell/static_data.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/label.h"
 #include "table/controls/controls_test.h"
@@ -203,6 +204,16 @@ TEST_F(ActionBarTest, TheCountdownWarnsAtItsEndAndSendsNothing) {
   Wait(17);
   EXPECT_EQ(ticks(), 6);
   EXPECT_EQ(Vibrations(), 6);
+}
+
+// A frame of a long turn moves the ring's end by less than a pixel: the loop sleeps through it and
+// the countdown keeps its time.
+TEST_F(ActionBarTest, TheCountdownDrawsOnlyTheFramesThatMoveItsPixels) {
+  ReceiveTurn(20);
+  const int64_t drawn = Engine::Get().FramesDrawn();
+  Doze(10);
+  EXPECT_EQ(TextAt("/qipai/Text"), "5");
+  EXPECT_LT(Engine::Get().FramesDrawn() - drawn, 10 / Engine::kFrameSeconds);
 }
 
 TEST_F(ActionBarTest, TheTimeBankRestartsTheCountdownAtANewPrice) {
