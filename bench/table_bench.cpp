@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/client.h"
 #include "core/shell/static_data.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
@@ -76,6 +77,7 @@ void PlayFrame(int frame) {
 void NineSeatDealFrame(benchmark::State& state) {
   const Platform platform(Platform::Kind::Recording);
   Engine engine;
+  ConnectFeatures();
   StaticData::isReplay = false;
   Instantiate("table/game", Stage::Get().SceneLayer());
   GameManager::GetSingleton()->setPlayInfo(NinePlayers());

@@ -133,6 +133,7 @@ void ConnectFeatures() {
       {FindSidePanels},
       {FindShopScreens},
   };
+  ConnectScreens();
 }
 
 void StartClient() {
@@ -145,7 +146,6 @@ void StartClient() {
   ConnectFeatures();
   ConnectDevice(run);
   ConnectNetwork(run);
-  ConnectScreens();
   Stage::Get().LoadScene("First");
 }
 
