@@ -226,6 +226,22 @@ bool HasDisplay(benchmark::State& state) {
 
 constexpr double kSeconds = 5;
 
+// What every window probe reports of the client beside its floor; false, with the failure as the
+// run's label, when the probe failed.
+bool RecordClient(benchmark::State& state, const Measured& client, const Measured& floor) {
+  state.counters["load"] = client.load;
+  if (!client.failure.empty()) {
+    state.SetLabel(client.failure);
+    state.counters["failed"] = 1;
+    return false;
+  }
+  state.counters["percent_of_core"] = client.percentOfCore;
+  state.counters["wakeups_per_second"] = client.wakeupsPerSecond;
+  state.counters["peak_above_floor_mb"] = client.peakMegabytes - floor.peakMegabytes;
+  state.counters["floor_peak_megabytes"] = floor.peakMegabytes;
+  return true;
+}
+
 // Goal: at most 8 % of a core in Xvfb's OpenGL, 5 % in a software renderer. A failure of the
 // client's window is a figure too, so the run goes on.
 void WatchedTable(benchmark::State& state, const std::string& renderer) {
@@ -238,17 +254,8 @@ void WatchedTable(benchmark::State& state, const std::string& renderer) {
         MeasureProbe("probe-window", {"table", folder.Path().string()}, environment, kSeconds);
     state.counters["floor_percent_of_core"] = floor.percentOfCore;
     state.counters["floor_megabytes"] = floor.residentMegabytes;
-    state.counters["floor_peak_megabytes"] = floor.peakMegabytes;
-    state.counters["load"] = client.load;
-    if (!client.failure.empty()) {
-      state.SetLabel(client.failure);
-      state.counters["failed"] = 1;
-      continue;
-    }
-    state.counters["percent_of_core"] = client.percentOfCore;
-    state.counters["wakeups_per_second"] = client.wakeupsPerSecond;
+    if (!RecordClient(state, client, floor)) continue;
     state.counters["above_floor_mb"] = client.residentMegabytes - floor.residentMegabytes;
-    state.counters["peak_above_floor_mb"] = client.peakMegabytes - floor.peakMegabytes;
   }
 }
 
@@ -290,16 +297,7 @@ void StillHall(benchmark::State& state) {
                                          {"hall", std::to_string(server.Port()),
                                           std::to_string(server.WebPort()), folder.Path().string()},
                                          {}, 2 * kSeconds);
-    state.counters["load"] = client.load;
-    if (!client.failure.empty()) {
-      state.SetLabel(client.failure);
-      state.counters["failed"] = 1;
-      continue;
-    }
-    state.counters["wakeups_per_second"] = client.wakeupsPerSecond;
-    state.counters["percent_of_core"] = client.percentOfCore;
-    state.counters["peak_above_floor_mb"] = client.peakMegabytes - floor.peakMegabytes;
-    state.counters["floor_peak_megabytes"] = floor.peakMegabytes;
+    RecordClient(state, client, floor);
   }
 }
 
