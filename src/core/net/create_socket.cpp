@@ -1,5 +1,7 @@
 #include "core/net/create_socket.h"
 
+#include <pthread.h>
+
 #include <new>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ bool Sleep(std::stop_token stop, milliseconds time) {
   std::condition_variable_any().wait_for(lock, stop, time, [] { return false; });
   return !stop.stop_requested();
 }
+
+// Named, so that a look from outside (top -H, /proc) tells the connection's threads apart.
+void NameThisThread(const char* name) { pthread_setname_np(pthread_self(), name); }
 
 int64_t _getCurTime() {
   return duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -88,6 +93,7 @@ float CreateSocket::GetLatency() const {
 // A server past the queue's limits, or one that exhausts memory, is a lost connection like any
 // other: the client reconnects at once instead of working through what it sent.
 void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
+  NameThisThread("net-receive");
   const std::stop_token stop = thisAttempt.get_token();
   if (!Sleep(stop, options.connectPause)) return;
   std::string overwhelmed;
@@ -155,6 +161,7 @@ void CreateSocket::OnHeartbeat(std::string_view payload) {
 }
 
 void CreateSocket::socketListener(std::stop_token stop) {
+  NameThisThread("net-heartbeat");
   Clock::time_point nextCheck = Clock::now() + options.heartbeatInterval;
   std::unique_lock lock(mutex);
   while (true) {
