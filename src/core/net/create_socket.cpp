@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/inbox.h"
 #include "core/net/message_control.h"
-#include "core/net/stream_decoder.h"
 #include "core/net/tcp_socket.h"
 #include "engine/base/log.h"
 
@@ -58,6 +58,7 @@ void CreateSocket::CreateReceiveThread() {
     const std::lock_guard lock(mutex);
     std::exchange(attempt, next).request_stop();
     socket.reset();
+    inbox.reset();
   }
   if (receiveThread.joinable()) receiveThread.join();
   receiveThread = std::jthread([this, next] { SocketConnect(next); });
@@ -84,8 +85,13 @@ bool CreateSocket::SendRequest(const Frame& frame) {
   return _send(frame, requestsStalled ? milliseconds(0) : options.requestPatience);
 }
 
+// An answer that came while nothing woke for it is taken now, and timed from its arrival.
 float CreateSocket::GetLatency() const {
-  const std::lock_guard lock(mutex);
+  std::unique_lock lock(mutex);
+  const std::shared_ptr<Inbox> current = inbox;
+  lock.unlock();
+  if (current && current->IsAnswerOwed()) current->LookIn(/*mayWait=*/false);
+  lock.lock();
   if (!heartbeatHeard) return 0;
   return std::chrono::duration<float, std::milli>(*heartbeatHeard - heartbeatSent).count();
 }
@@ -99,7 +105,7 @@ void CreateSocket::SocketConnect(std::stop_source thisAttempt) {
   std::string overwhelmed;
   try {
     if (const std::shared_ptr<TcpSocket> stream = _socketStart(stop)) {
-      _myReceiveControl(*stream, stop);
+      _myReceiveControl(stream, stop);
     }
   } catch (const QueueOverflow& error) {
     overwhelmed = error.what();
@@ -134,26 +140,43 @@ std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
 }
 
 // Lets QueueOverflow and std::bad_alloc through, with the decoder's memory already given back.
-void CreateSocket::_myReceiveControl(TcpSocket& stream, std::stop_token stop) {
+void CreateSocket::_myReceiveControl(std::shared_ptr<TcpSocket> stream, std::stop_token stop) {
+  auto mine = std::make_shared<Inbox>(stream, cipher, queue,
+                                      [this](std::string_view payload, Clock::time_point arrived) {
+                                        OnHeartbeat(payload, arrived);
+                                      });
+  {
+    const std::lock_guard lock(mutex);
+    if (socket == stream) inbox = mine;
+  }
+  const auto forget = [&] {
+    std::unique_lock lock(mutex);
+    if (inbox == mine) inbox.reset();
+    lock.unlock();
+    mine.reset();
+  };
   try {
-    StreamDecoder decoder(cipher, queue,
-                          [this](std::string_view payload) { OnHeartbeat(payload); });
     std::vector<char> buffer(kReadSize);
-    for (std::string_view bytes; !(bytes = stream.Read(buffer)).empty();) decoder.Feed(bytes);
+    while (mine->WaitAndTake(buffer)) {
+    }
+    forget();
     if (!stop.stop_requested()) LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
   } catch (const QueueOverflow&) {
+    forget();
     throw;
   } catch (const std::bad_alloc&) {
+    forget();
     throw;
   } catch (const std::exception& error) {
+    forget();
     if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
   }
 }
 
-void CreateSocket::OnHeartbeat(std::string_view payload) {
+void CreateSocket::OnHeartbeat(std::string_view payload, Clock::time_point arrived) {
   {
     const std::lock_guard lock(mutex);
-    heartbeatHeard = Clock::now();
+    heartbeatHeard = arrived;
     if (payload != kProbe) return;
     probeOwed = true;
   }
@@ -178,9 +201,15 @@ void CreateSocket::socketListener(std::stop_token stop) {
   }
 }
 
-// Having never connected counts as silence too, which ends a first connect that hangs.
+// Having never connected counts as silence too, which ends a first connect that hangs. An answer
+// that came since the last beat, which wakes nothing, is taken first.
 void CreateSocket::CheckHeartbeat() {
   std::unique_lock lock(mutex);
+  if (const std::shared_ptr<Inbox> current = inbox) {
+    lock.unlock();
+    current->LookIn(/*mayWait=*/true);
+    lock.lock();
+  }
   const Clock::time_point now = Clock::now();
   if (!heartbeatHeard || now - *heartbeatHeard > options.silenceLimit) {
     heartbeatHeard = heartbeatSent = now;
@@ -190,8 +219,11 @@ void CreateSocket::CheckHeartbeat() {
     _netDownControl(silentAttempt);
   } else if (socket && now - heartbeatSent >= options.heartbeatInterval) {
     heartbeatSent = now;
+    const std::shared_ptr<Inbox> current = inbox;
     lock.unlock();
-    _sendHeart(kBeat);
+    if (current) current->ExpectAnswer();
+    const bool sent = _sendHeart(kBeat);
+    if (current) current->BeatSent(sent);
   }
 }
 
@@ -199,6 +231,7 @@ void CreateSocket::_netDownControl(std::stop_source lostAttempt) {
   const std::lock_guard lock(mutex);
   if (!lostAttempt.request_stop()) return;
   socket.reset();
+  inbox.reset();
   queue.AddMessage(Message::Of(kNetDown));
 }
 

@@ -16,6 +16,7 @@
 
 namespace quorvel {
 
+class Inbox;
 class MessageControl;
 class TcpSocket;
 
@@ -51,8 +52,8 @@ class CreateSocket : public Connection {
   void SocketClose();
   void SocketConnect(std::stop_source thisAttempt);
   std::shared_ptr<TcpSocket> _socketStart(std::stop_token stop);
-  void _myReceiveControl(TcpSocket& stream, std::stop_token stop);
-  void OnHeartbeat(std::string_view payload);
+  void _myReceiveControl(std::shared_ptr<TcpSocket> stream, std::stop_token stop);
+  void OnHeartbeat(std::string_view payload, Clock::time_point arrived);
   void socketListener(std::stop_token stop);
   void CheckHeartbeat();
   void _netDownControl(std::stop_source lostAttempt);
@@ -66,9 +67,10 @@ class CreateSocket : public Connection {
 
   std::atomic<bool> requestsStalled = false;
 
-  mutable std::mutex mutex;  // guards the five below
+  mutable std::mutex mutex;  // guards the six below
   std::stop_source attempt;  // whoever stops it first reports its loss
   std::shared_ptr<TcpSocket> socket;
+  std::shared_ptr<Inbox> inbox;  // of the socket, once it is read
   std::optional<Clock::time_point> heartbeatHeard;
   Clock::time_point heartbeatSent;
   // The heartbeat thread answers probes, so that reading never waits on a full socket. Probes that

@@ -29,6 +29,8 @@ class FrameCutter {
   // None until a whole frame has arrived, and a bare header until a byte behind it has too.
   // Throws WireError for lengths that no frame can have.
   std::optional<Frame> Next();
+  // Whether bytes of a frame not yet whole are held.
+  bool IsMidFrame() const { return buffer.size() > consumed; }
 
  private:
   std::string buffer;

@@ -19,6 +19,7 @@ class StreamDecoder {
 
   // Throws when a frame cannot be cut or decrypted; the stream is then beyond repair.
   void Feed(std::string_view bytes);
+  bool IsMidFrame() const { return cutter.IsMidFrame(); }
 
  private:
   void _receiveNetMessage(Frame frame);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -77,6 +78,7 @@ void TcpSocket::Connect(const std::string& address, int port) {
   stream.Take(socket(peer->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   const int on = 1;
   setsockopt(stream.number, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  setsockopt(stream.number, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
 
   if (connect(stream.number, peer->ai_addr, peer->ai_addrlen) == 0) return;
   if (errno != EINPROGRESS) Fail(errno);
@@ -87,14 +89,42 @@ void TcpSocket::Connect(const std::string& address, int port) {
   if (error != 0) Fail(error);
 }
 
-std::string_view TcpSocket::Read(std::span<char> buffer) {
-  while (true) {
-    WaitFor(POLLIN);
-    const ssize_t count = recv(stream.number, buffer.data(), buffer.size(), 0);
-    if (count >= 0) return {buffer.data(), static_cast<size_t>(count)};
-    if (!ShouldRetry(errno)) Fail(errno);
+void TcpSocket::WaitToRead() const { WaitFor(POLLIN); }
+
+std::optional<TcpSocket::Chunk> TcpSocket::TryRead(std::span<char> buffer) {
+  iovec into{.iov_base = buffer.data(), .iov_len = buffer.size()};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+  msghdr message{
+      .msg_iov = &into, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+  ssize_t count = 0;
+  while ((count = recvmsg(stream.number, &message, MSG_DONTWAIT)) < 0) {
+    if (errno == EAGAIN) return std::nullopt;
+    if (errno != EINTR) Fail(errno);
+  }
+  Chunk chunk{{buffer.data(), static_cast<size_t>(count)}, std::chrono::system_clock::now()};
+  for (cmsghdr* part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+    if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec stamp{};
+    std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+    const auto sinceEpoch =
+        std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+    chunk.arrived =
+        std::min(chunk.arrived,
+                 std::chrono::system_clock::time_point(
+                     std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch)));
+  }
+  return chunk;
+}
+
+// The kernel then wakes no waiting reader until the threshold has come, or the peer has closed.
+void TcpSocket::SetReadThreshold(int bytes) {
+  if (bytes == readThreshold) return;
+  if (setsockopt(stream.number, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes) == 0) {
+    readThreshold = bytes;
   }
 }
+
+void TcpSocket::ShutDown() { shutdown(stream.number, SHUT_RDWR); }
 
 bool TcpSocket::Write(std::string_view bytes, std::chrono::milliseconds startPatience,
                       std::chrono::milliseconds patience) {

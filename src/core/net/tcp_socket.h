@@ -22,8 +22,19 @@ class TcpSocket {
   // `address` is an IPv4 or IPv6 literal.
   TcpSocket(const std::string& address, int port, std::stop_token stop);
 
-  // Waits for bytes; empty once the peer has closed.
-  std::string_view Read(std::span<char> buffer);
+  struct Chunk {
+    std::string_view bytes;                         // empty once the peer has closed
+    std::chrono::system_clock::time_point arrived;  // when the last of them reached this machine
+  };
+
+  // Waits until at least the read threshold has come, or the peer has closed or failed.
+  void WaitToRead() const;
+  // What has come, without waiting; none when nothing has.
+  std::optional<Chunk> TryRead(std::span<char> buffer);
+  // How many bytes must have come before a wait to read ends; 1 unless set.
+  void SetReadThreshold(int bytes);
+  // Ends both directions, which ends a wait to read.
+  void ShutDown();
   // Writes all the bytes with no other writer's between them. False, with nothing written, when the
   // write cannot start within `startPatience`, behind another writer or a full buffer; once it has
   // started, each wait for room may take `patience`. If only some went out, the stream is shut
@@ -52,6 +63,7 @@ class TcpSocket {
   Descriptor stream;
   Descriptor stopEvent;
   std::optional<std::stop_callback<std::function<void()>>> onStop;
+  int readThreshold = 1;
   // One writer at a time. Not a timed mutex: the thread sanitiser cannot follow one.
   std::mutex writing;
   std::condition_variable writerLeft;

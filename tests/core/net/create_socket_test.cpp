@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/net/loopback_server.h"
 #include "core/net/message_control.h"
@@ -28,6 +29,21 @@ bool Eventually(Condition condition) {
 
 ptrdiff_t CountEntries(const char* folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+// How often the process's threads of that name have gone to sleep, and so been woken.
+int64_t VoluntarySwitches(const std::string& threadName) {
+  int64_t switches = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name != threadName) continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("voluntary_ctxt_switches:")) switches += std::stoll(line.substr(24));
+    }
+  }
+  return switches;
 }
 
 std::string Push(const std::string& route) { return DataFrame(R"({"m":")" + route + "\"}"); }
@@ -219,6 +235,60 @@ TEST_F(CreateSocketTest, BeatsAndGivesUpOnASilentServer) {
   EXPECT_LT(connection->GetLatency(), 0);
   EXPECT_EQ(NextRoute(), kNetDown);
   Connect();
+}
+
+TEST_F(CreateSocketTest, TakesTheAnswerToABeatWithoutWakingTheReaderAndTimesItsArrival) {
+  options.heartbeatInterval = 1s;
+  Connect();
+  ASSERT_EQ(server.Receive().payload, "@");
+  const int64_t before = VoluntarySwitches("net-receive");
+  server.Send(FrameBytes(FrameType::Heartbeat, "@"));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(VoluntarySwitches("net-receive"), before);
+  const float latency = connection->GetLatency();
+  EXPECT_GT(latency, 0);
+  EXPECT_LT(latency, 250) << "timed from its arrival, not from when it was taken";
+}
+
+TEST_F(CreateSocketTest, DeliversWhatComesWhileABeatIsUnansweredAtOnce) {
+  options.heartbeatInterval = 1s;
+  ConnectWithKey();
+  const std::string beat = FrameBytes(FrameType::Heartbeat, "@");
+  const std::string push = Push("behind");
+  // Each case is sent in parts, a moment apart; the next beat would take it only after a second.
+  const std::vector<std::vector<std::string>> kCases = {
+      {beat, push},
+      {beat, push.substr(0, 10), push.substr(10)},
+      {push.substr(0, 10), push.substr(10)},
+      {beat.substr(0, 10), beat.substr(10) + push.substr(0, 1), push.substr(1)},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    ASSERT_EQ(server.Receive().payload, "@");
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& part : kCases[i]) {
+      server.Send(part);
+      std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(NextRoute(), "behind") << i;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms) << i;
+  }
+}
+
+TEST_F(CreateSocketTest, AnswersProbesAtOnceWhetherOrNotTheServerAnswersBeats) {
+  options.heartbeatInterval = 1s;
+  Connect();
+  const std::string probe = FrameBytes(FrameType::Heartbeat, "-");
+  ASSERT_EQ(server.Receive().payload, "@");
+  server.Send(FrameBytes(FrameType::Heartbeat, "@"));
+  std::this_thread::sleep_for(20ms);
+  server.Send(probe);
+  EXPECT_EQ(server.Receive().payload, "+") << "before the next beat";
+
+  // Two beats go unanswered; from then on nothing waits for answers.
+  ASSERT_EQ(server.Receive().payload, "@");
+  ASSERT_EQ(server.Receive().payload, "@");
+  server.Send(probe);
+  EXPECT_EQ(server.Receive().payload, "+") << "before the next beat";
 }
 
 TEST_F(CreateSocketTest, NeverWaitsForAConnectThatHangs) {
