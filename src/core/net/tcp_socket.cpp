@@ -30,6 +30,13 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point end) {
   return static_cast<int>(std::max<int64_t>(left.count(), 0));
 }
 
+std::chrono::system_clock::time_point ToTimePoint(const timespec& stamp) {
+  using std::chrono::system_clock;
+  const auto sinceEpoch =
+      std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+  return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(sinceEpoch));
+}
+
 AddressList LookUp(const std::string& host, int port, int flags) {
   const addrinfo hints{.ai_flags = flags, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
   addrinfo* first = nullptr;
@@ -106,12 +113,7 @@ std::optional<TcpSocket::Chunk> TcpSocket::TryRead(std::span<char> buffer) {
     if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
     timespec stamp{};
     std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
-    const auto sinceEpoch =
-        std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
-    chunk.arrived =
-        std::min(chunk.arrived,
-                 std::chrono::system_clock::time_point(
-                     std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch)));
+    chunk.arrived = std::min(chunk.arrived, ToTimePoint(stamp));
   }
   return chunk;
 }

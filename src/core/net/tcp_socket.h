@@ -16,7 +16,8 @@ namespace quorvel {
 std::optional<std::string> ResolveHostPreferIPv6(const std::string& host);
 
 // A connected TCP stream whose every wait ends as soon as a stop is requested. Failures, a stop
-// among them, throw std::runtime_error. One thread may read while any number write.
+// among them, throw std::runtime_error. One thread may wait to read and one at a time read, while
+// any number write.
 class TcpSocket {
  public:
   // `address` is an IPv4 or IPv6 literal.
