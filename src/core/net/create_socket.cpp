@@ -141,34 +141,32 @@ std::shared_ptr<TcpSocket> CreateSocket::_socketStart(std::stop_token stop) {
 
 // Lets QueueOverflow and std::bad_alloc through, with the decoder's memory already given back.
 void CreateSocket::_myReceiveControl(std::shared_ptr<TcpSocket> stream, std::stop_token stop) {
-  auto mine = std::make_shared<Inbox>(stream, cipher, queue,
-                                      [this](std::string_view payload, Clock::time_point arrived) {
-                                        OnHeartbeat(payload, arrived);
-                                      });
+  // Where the heartbeat thread and the latency look in, until the stream ends.
+  struct Published {
+    ~Published() {
+      const std::lock_guard lock(owner.mutex);
+      if (owner.inbox == inbox) owner.inbox.reset();
+    }
+    CreateSocket& owner;
+    const std::shared_ptr<Inbox> inbox;
+  } const published{
+      *this, std::make_shared<Inbox>(stream, cipher, queue,
+                                     [this](std::string_view payload, Clock::time_point arrived) {
+                                       OnHeartbeat(payload, arrived);
+                                     })};
   {
     const std::lock_guard lock(mutex);
-    if (socket == stream) inbox = mine;
+    if (socket == stream) inbox = published.inbox;
   }
-  const auto forget = [&] {
-    std::unique_lock lock(mutex);
-    if (inbox == mine) inbox.reset();
-    lock.unlock();
-    mine.reset();
-  };
   try {
     std::vector<char> buffer(kReadSize);
-    while (mine->WaitAndTake(buffer)) {
-    }
-    forget();
+    for (bool open = true; open;) open = published.inbox->WaitAndTake(buffer);
     if (!stop.stop_requested()) LogWarning("nRecLenth <= 0  == 0（服务器关闭了连接）");
   } catch (const QueueOverflow&) {
-    forget();
     throw;
   } catch (const std::bad_alloc&) {
-    forget();
     throw;
   } catch (const std::exception& error) {
-    forget();
     if (!stop.stop_requested()) LogWarning("接收消息失败:{}", error.what());
   }
 }
