@@ -400,8 +400,8 @@ bool Window::State::ShowThroughRenderer(const DrawList& list, const SDL_Rect& ar
   // new size or a lost back buffer sends all of it, bars included, and else only what was drawn.
   const bool isWhole =
       area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
-  const bool isKept = kept && !isWhole && backBufferSize &&
-                      backBufferSize->x == size.x && backBufferSize->y == size.y;
+  const bool isKept = kept && !isWhole && backBufferSize && backBufferSize->x == size.x &&
+                      backBufferSize->y == size.y;
   presented.clear();
   if (isKept) {
     const std::vector<SDL_Rect> parts = DrawnParts(list, area, {0, 0, canvas.w, canvas.h});
