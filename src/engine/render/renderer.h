@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
@@ -34,6 +35,9 @@ class Renderer {
   bool Draw(const DrawList& list, int width, int height, const SDL_Rect& area);
   // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
   void Show(const SDL_Rect& canvas);
+  // Copies those parts of the kept picture, in its pixels, to where they lie in the output; the
+  // rest of the output keeps what it had.
+  void ShowParts(const SDL_Rect& canvas, std::span<const SDL_Rect> parts);
   // The kept picture, or a part of it.
   Bitmap Read(const SDL_Rect* part = nullptr);
   // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.

@@ -13,10 +13,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
@@ -69,6 +72,102 @@ void WaitForWake(double seconds) {
   isWoken = false;
 }
 
+// OpenGL through GLX where the driver can send the window a part of the back buffer without
+// swapping, so that the back buffer keeps the last frame and only what changed goes out. The entry
+// points are looked up at run time: nothing else here speaks GLX.
+class BackBufferParts {
+ public:
+  // Empty unless the renderer's context is a GLX one that offers the copy.
+  static std::optional<BackBufferParts> Find(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengl") {
+      return std::nullopt;
+    }
+    using GetContext = void* (*)();
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto context = Function<GetContext>("glXGetCurrentContext");
+    const auto display = Function<GetDisplay>("glXGetCurrentDisplay");
+    const auto drawable = Function<GetDrawable>("glXGetCurrentDrawable");
+    const auto query = Function<QueryContext>("glXQueryContext");
+    const auto extensions = Function<QueryExtensions>("glXQueryExtensionsString");
+    BackBufferParts parts;
+    parts.copy = Function<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!context || !display || !drawable || !query || !extensions || !parts.copy) {
+      return std::nullopt;
+    }
+    // The renderer's context is current once it is made, and no other is ever made current.
+    void* const current = context();
+    parts.display = display();
+    parts.drawable = drawable();
+    constexpr int kScreen = 0x800C;  // GLX_SCREEN
+    int screen = 0;
+    if (!current || !parts.display || !parts.drawable ||
+        query(parts.display, current, kScreen, &screen) != 0) {
+      return std::nullopt;
+    }
+    const char* const names = extensions(parts.display, screen);
+    if (!names || !HasName(names, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
+    return parts;
+  }
+
+  // Sends the window those parts of the back buffer, given from its top left corner in an output
+  // `height` pixels high. The renderer's drawing must have been flushed to OpenGL.
+  void Send(std::span<const SDL_Rect> parts, int height) const {
+    // OpenGL counts rows from the bottom.
+    for (const SDL_Rect& part : parts) {
+      copy(display, drawable, part.x, height - part.y - part.h, part.w, part.h);
+    }
+  }
+
+ private:
+  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+
+  template <typename Pointer>
+  static Pointer Function(const char* name) {
+    return reinterpret_cast<Pointer>(SDL_GL_GetProcAddress(name));
+  }
+
+  static bool HasName(std::string_view names, std::string_view name) {
+    for (size_t at = names.find(name); at != std::string_view::npos;
+         at = names.find(name, at + 1)) {
+      const size_t end = at + name.size();
+      if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void* display = nullptr;
+  unsigned long drawable = 0;
+  CopySubBuffer copy = nullptr;
+};
+
+// The parts of a canvas `size` that the list drew within `area`, in its pixels: its own areas, or
+// all of `area`.
+std::vector<SDL_Rect> DrawnParts(const DrawList& list, const SDL_Rect& area, const SDL_Rect& size) {
+  std::vector<SDL_Rect> parts;
+  const auto add = [&](const SDL_Rect& part) {
+    SDL_Rect within{};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&part, &area, &within) && SDL_IntersectRect(&within, &size, &shown)) {
+      parts.push_back(shown);
+    }
+  };
+  const auto areas = list.Areas();
+  if (areas.empty()) add(area);
+  for (const DrawList::Area& part : areas) {
+    SDL_Rect pixels{ToInt(std::floor(part.rect.min.x)), ToInt(std::floor(part.rect.min.y)), 0, 0};
+    pixels.w = ToInt(std::ceil(part.rect.max.x)) - pixels.x;
+    pixels.h = ToInt(std::ceil(part.rect.max.y)) - pixels.y;
+    add(pixels);
+  }
+  return parts;
+}
+
 }  // namespace
 
 struct Window::State {
@@ -81,6 +180,9 @@ struct Window::State {
   // A desktop window that draws in software keeps the canvas in a surface of its own, and copies
   // only what changed to the window's. False when nothing was shown.
   bool ShowOnSurface(const DrawList& list, const SDL_Rect& area);
+  // A desktop window that draws through a renderer: the kept canvas is copied to the back buffer
+  // and shown, whole or, where the driver allows, in the parts that changed.
+  bool ShowThroughRenderer(const DrawList& list, const SDL_Rect& area);
 
   Vec2 OutputSize() const;
   float PixelScale() const;
@@ -98,6 +200,9 @@ struct Window::State {
   SDL_Surface* shownSurface = nullptr;
   SDL_Rect shownSize{};
   std::vector<SDL_Rect> presented;
+  std::optional<BackBufferParts> backBufferParts;
+  // The output's size when the back buffer last held all of a frame; empty when it holds none.
+  std::optional<SDL_Point> backBufferSize;
   Surface surface;
   std::optional<Renderer> renderer;
   std::optional<Rect> caret;
@@ -134,6 +239,7 @@ void Window::State::OpenDesktop(const std::string& title) {
     SDL_DestroyRenderer(device);
   } else {
     renderer.emplace(device);
+    backBufferParts = BackBufferParts::Find(device);
   }
   isDesktop = true;
   if (drawsOnSurface) {
@@ -240,7 +346,11 @@ std::vector<InputEvent> Window::TakeEvents(double seconds) {
       std::isinf(seconds) ? -1 : ToInt(std::ceil(std::clamp(seconds, 0.0, 86400.0) * 1000));
   SDL_Event event;
   for (int more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event)) {
-    if (event.type == SDL_RENDER_DEVICE_RESET) state->renderer->ForgetTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      state->renderer->ForgetTextures();
+      state->backBufferSize.reset();
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET) state->backBufferSize.reset();
     if (auto input = TranslateEvent(event, state->ToCanvas())) events.push_back(std::move(*input));
   }
   return events;
@@ -268,14 +378,45 @@ bool Window::Present(const DrawList& list, const Rect& area) {
   const SDL_Rect pixels{Rounded(area.min.x), Rounded(area.min.y), Rounded(area.Width()),
                         Rounded(area.Height())};
   if (state->drawsOnSurface) return state->ShowOnSurface(list, pixels);
-  const bool kept = state->renderer->Draw(list, canvas.w, canvas.h, pixels);
   // Without a display there is nobody to show it to.
-  if (state->isDesktop) {
-    state->renderer->Show(canvas);
-    SDL_RenderPresent(state->renderer->Device());
-    const Vec2 output = state->OutputSize();
-    state->presented = {{0, 0, ToInt(output.x), ToInt(output.y)}};
+  if (state->isDesktop) return state->ShowThroughRenderer(list, pixels);
+  return state->renderer->Draw(list, canvas.w, canvas.h, pixels);
+}
+
+bool Window::State::ShowThroughRenderer(const DrawList& list, const SDL_Rect& area) {
+  const SDL_Rect canvas = Canvas();
+  const bool kept = renderer->Draw(list, canvas.w, canvas.h, area);
+  const Vec2 output = OutputSize();
+  const SDL_Point size{ToInt(output.x), ToInt(output.y)};
+  const SDL_Rect all{0, 0, size.x, size.y};
+  SDL_Renderer* const device = renderer->Device();
+  if (!backBufferParts) {
+    renderer->Show(canvas);
+    SDL_RenderPresent(device);
+    presented = {all};
+    return kept;
   }
+  // The back buffer is never swapped, and so keeps what it last showed: a frame drawn whole, a
+  // new size or a lost back buffer sends all of it, bars included, and else only what was drawn.
+  const bool isWhole =
+      area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
+  const bool isKept = kept && !isWhole && backBufferSize && backBufferSize->x == size.x &&
+                      backBufferSize->y == size.y;
+  presented.clear();
+  if (isKept) {
+    const std::vector<SDL_Rect> parts = DrawnParts(list, area, {0, 0, canvas.w, canvas.h});
+    renderer->ShowParts(canvas, parts);
+    for (const SDL_Rect& part : parts) {
+      presented.push_back({part.x + canvas.x, part.y + canvas.y, part.w, part.h});
+    }
+  } else {
+    renderer->Show(canvas);
+    presented = {all};
+  }
+  backBufferSize = size;
+  if (presented.empty()) return kept;
+  SDL_RenderFlush(device);
+  backBufferParts->Send(presented, size.y);
   return kept;
 }
 
@@ -305,22 +446,10 @@ bool Window::State::ShowOnSurface(const DrawList& list, const SDL_Rect& area) {
     presented = {size};
     return SDL_UpdateWindowSurface(window) == 0;
   }
-  const SDL_Rect within{0, 0, canvas.w, canvas.h};
-  const auto show = [&](const SDL_Rect& part) {
-    SDL_Rect from{};
-    if (!SDL_IntersectRect(&part, &within, &from)) return;
-    SDL_Rect to{from.x + canvas.x, from.y + canvas.y, from.w, from.h};
-    SDL_BlitSurface(surface.get(), &from, shown, &to);
-    presented.push_back({from.x + canvas.x, from.y + canvas.y, from.w, from.h});
-  };
-  const auto areas = list.Areas();
-  if (areas.empty()) show(area);
-  for (const DrawList::Area& part : areas) {
-    SDL_Rect pixels{ToInt(std::floor(part.rect.min.x)), ToInt(std::floor(part.rect.min.y)), 0, 0};
-    pixels.w = ToInt(std::ceil(part.rect.max.x)) - pixels.x;
-    pixels.h = ToInt(std::ceil(part.rect.max.y)) - pixels.y;
-    SDL_Rect clipped{};
-    if (SDL_IntersectRect(&pixels, &area, &clipped)) show(clipped);
+  for (const SDL_Rect& part : DrawnParts(list, area, {0, 0, canvas.w, canvas.h})) {
+    SDL_Rect to{part.x + canvas.x, part.y + canvas.y, part.w, part.h};
+    SDL_BlitSurface(surface.get(), &part, shown, &to);
+    presented.push_back({part.x + canvas.x, part.y + canvas.y, part.w, part.h});
   }
   if (presented.empty()) return true;
   return SDL_UpdateWindowSurfaceRects(window, presented.data(), ToInt(presented.size())) == 0;
@@ -333,6 +462,10 @@ std::vector<Rect> Window::Presented() const {
                      {static_cast<float>(part.x + part.w), static_cast<float>(part.y + part.h)}});
   }
   return parts;
+}
+
+bool Window::PresentsParts() const {
+  return state->isDesktop && (state->drawsOnSurface || state->backBufferParts);
 }
 
 Bitmap Window::Shown() { return state->renderer->Read(); }
@@ -348,6 +481,8 @@ Bitmap Window::Capture(const DrawList& list) {
   // A canvas of its own lies at the corner of its surface.
   SDL_Rect canvas = state->Canvas();
   if (state->drawsOnSurface) canvas.x = canvas.y = 0;
+  // It draws over the back buffer.
+  state->backBufferSize.reset();
   return state->renderer->Capture(list, canvas);
 }
 

@@ -40,8 +40,11 @@ class Window {
   bool Present(const DrawList& list, const Rect& area);
   void DrawUnseen(bool value);
   // What the last Present sent to the display, in pixels of the output from its top left corner:
-  // all of it, or in a window drawn in software only the parts that changed.
+  // all of it, or where the window allows only the parts that changed.
   std::vector<Rect> Presented() const;
+  // Whether a frame drawn in part sends the display only those parts: a desktop window drawn in
+  // software, or through OpenGL where the driver can send a part of the back buffer.
+  bool PresentsParts() const;
   // The kept picture, as the window shows it without the bars.
   Bitmap Shown();
   // A part of it, in pixels from its top left corner.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/platform/files.h"
@@ -201,22 +204,19 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
   }
 }
 
-// A desktop window that draws in software sends the display only the parts of a frame drawn.
-TEST(Window, ASoftwareDesktopWindowPresentsOnlyWhatWasDrawn) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  Window window(Window::Kind::Desktop, "");
-  unsetenv("SDL_RENDER_DRIVER");
-  unsetenv("SDL_VIDEODRIVER");
+// Draws the canvas blue, then two red parts, and checks that the display was sent all of the first
+// frame and only those parts of the second. Gives all of the output.
+Rect ExpectPresentsOnlyWhatWasDrawn(Window& window) {
   const float scale = window.PixelScale();
   const Vec2 pixels{std::floor(kCanvasSize.x * scale + 0.5f),
                     std::floor(kCanvasSize.y * scale + 0.5f)};
 
   DrawList whole;
   Painter(whole, scale).FillRect({{}, kCanvasSize}, {0, 0, 1});
-  ASSERT_TRUE(window.Present(whole, {{}, pixels}));
+  EXPECT_TRUE(window.Present(whole, {{}, pixels}));
   const std::vector<Rect> all = window.Presented();
-  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all.size(), 1u);
+  if (all.size() != 1) return {};
   EXPECT_GE(all[0].Width(), pixels.x);
   EXPECT_GE(all[0].Height(), pixels.y);
   const Vec2 corner{std::floor((all[0].Width() - pixels.x) / 2),
@@ -228,16 +228,56 @@ TEST(Window, ASoftwareDesktopWindowPresentsOnlyWhatWasDrawn) {
     parts.BeginArea(part);
     Painter(parts, scale).FillRect({{}, kCanvasSize}, {1, 0, 0});
   }
-  ASSERT_TRUE(window.Present(parts, changed[0].Union(changed[1])));
+  EXPECT_TRUE(window.Present(parts, changed[0].Union(changed[1])));
   const std::vector<Rect> presented = window.Presented();
-  ASSERT_EQ(presented.size(), std::size(changed));
-  for (size_t index = 0; index < presented.size(); ++index) {
+  EXPECT_EQ(presented.size(), std::size(changed));
+  for (size_t index = 0; index < std::min(presented.size(), std::size(changed)); ++index) {
     EXPECT_EQ(presented[index].min, changed[index].min + corner);
     EXPECT_EQ(presented[index].max, changed[index].max + corner);
   }
   const Bitmap shown = window.Shown();
   EXPECT_EQ(shown.At(15, 25), kRed);
   EXPECT_EQ(shown.At(50, 25), kBlue);
+  return all[0];
+}
+
+// A desktop window that draws in software sends the display only the parts of a frame drawn.
+TEST(Window, ASoftwareDesktopWindowPresentsOnlyWhatWasDrawn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  Window window(Window::Kind::Desktop, "");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_VIDEODRIVER");
+  ExpectPresentsOnlyWhatWasDrawn(window);
+}
+
+// So does one drawn through OpenGL on a display whose driver can send a part of the back buffer,
+// and a capture, which draws over the back buffer, has the next frame sent whole.
+TEST(Window, AnOpenGLDesktopWindowPresentsOnlyWhatWasDrawn) {
+  if (!getenv("DISPLAY") || getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "no display";
+  std::optional<Window> window;
+  try {
+    window.emplace(Window::Kind::Desktop, "");
+  } catch (const std::runtime_error& error) {
+    GTEST_SKIP() << error.what();
+  }
+  if (!window->PresentsParts()) GTEST_SKIP() << "this display's OpenGL presents whole frames";
+  const Rect output = ExpectPresentsOnlyWhatWasDrawn(*window);
+
+  DrawList list;
+  Painter(list, window->PixelScale()).FillRect({{}, kCanvasSize}, {0, 1, 0});
+  window->Capture(list);
+  const Rect part{{40, 50}, {60, 70}};
+  DrawList again;
+  again.BeginArea(part);
+  Painter(again, window->PixelScale()).FillRect({{}, kCanvasSize}, {0, 0, 1});
+  EXPECT_TRUE(window->Present(again, part));
+  const std::vector<Rect> presented = window->Presented();
+  ASSERT_EQ(presented.size(), 1u);
+  EXPECT_EQ(presented[0], output);
+  const Bitmap shown = window->Shown();
+  EXPECT_EQ(shown.At(15, 25), kRed);
+  EXPECT_EQ(shown.At(50, 60), kBlue);
 }
 
 TEST(Window, WithoutADisplayTheDesktopKindFails) {
