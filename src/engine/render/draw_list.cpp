@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/texture.h"
 
 namespace quorvel {
@@ -15,6 +17,19 @@ bool CanShare(const DrawList::Batch& batch, const Texture* texture, int level) {
   if (batch.texture.get() == texture) return batch.level == level;
   if (!texture) return batch.texture->IsAtlas();
   return !batch.texture && texture->IsAtlas();
+}
+
+// `count` indices, each moved by `shift`, eight at a time.
+void CopyShifted(const int* from, int* to, size_t count, int shift) {
+  using Eight = int __attribute__((vector_size(32)));
+  size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    Eight eight;
+    std::memcpy(&eight, from + at, sizeof eight);
+    eight += shift;
+    std::memcpy(to + at, &eight, sizeof eight);
+  }
+  for (; at < count; ++at) to[at] = from[at] + shift;
 }
 
 bool CutsAlike(const Rect& clip, const Rect& otherClip, const Rect& bounds) {
@@ -69,15 +84,18 @@ void DrawList::AddRecorded(const DrawList& other, const Rect& limit) {
     const bool isLast = i + 1 == other.shapes.size();
     const size_t endPoint = isLast ? other.points.size() : other.shapes[i + 1].firstPoint;
     const size_t endIndex = isLast ? other.indices.size() : other.shapes[i + 1].firstIndex;
-    points.insert(points.end(), other.points.begin() + static_cast<ptrdiff_t>(shape.firstPoint),
-                  other.points.begin() + static_cast<ptrdiff_t>(endPoint));
-    const size_t at = indices.size();
-    indices.resize(at + endIndex - shape.firstIndex);
-    const int shift = shapeStart - shape.start;
-    const int* from = other.indices.data() + shape.firstIndex;
-    for (int* to = indices.data() + at; to != indices.data() + indices.size(); ++to, ++from) {
-      *to = *from + shift;
+    const size_t pointsAt = points.size();
+    const size_t pointCount = endPoint - shape.firstPoint;
+    points.resize(pointsAt + pointCount);
+    if (pointCount > 0) {
+      std::memcpy(points.data() + pointsAt, other.points.data() + shape.firstPoint,
+                  pointCount * sizeof(Point));
     }
+    const size_t at = indices.size();
+    const size_t count = endIndex - shape.firstIndex;
+    indices.resize(at + count);
+    CopyShifted(other.indices.data() + shape.firstIndex, indices.data() + at, count,
+                shapeStart - shape.start);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -84,8 +85,30 @@ class DrawList {
   std::span<const int> IndicesOf(size_t batch) const;
 
  private:
-  std::vector<Point> points;
-  std::vector<int> indices;
+  // Leaves plain values that it adds unset, for a copy to fill in.
+  template <class T>
+  struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unset<U>;
+    };
+    Unset() = default;
+    template <class U>
+    Unset(const Unset<U>&) {}
+    template <class U>
+    void construct(U* at) {
+      if constexpr (!std::is_trivially_copyable_v<U> || !std::is_trivially_destructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+      }
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+      ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+  };
+
+  std::vector<Point, Unset<Point>> points;
+  std::vector<int, Unset<int>> indices;
   std::vector<Batch> batches;
   std::vector<Area> areas;
   struct Shape {

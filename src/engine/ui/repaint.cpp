@@ -33,7 +33,11 @@ void Prepare(const Node& node, const Rect& rect, Painter::State& state) {
   ForEachWidget(node, [&](const Widget& widget) { widget.Prepare(state, rect); });
 }
 
-bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+// As a non-empty intersection, without making it: asked of many nodes for each part painted.
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.max.x > a.min.x && a.max.y > a.min.y && b.max.x > b.min.x && b.max.y > b.min.y &&
+         a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y;
+}
 
 // Whole pixels around what the shapes touch, and one more for the soft edges of the rasteriser.
 Rect Padded(const Rect& covered) {
