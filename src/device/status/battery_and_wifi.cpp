@@ -49,7 +49,12 @@ void BatteryAndWiFi::ShowSignal(float roundTrip) {
 }
 
 void BatteryAndWiFi::ShowTime() {
-  const std::tm now = LocalTime(Clock::WallTime());
+  // Asked every frame; what it shows changes once a minute.
+  const int64_t wallTime = Clock::WallTime();
+  const int64_t minute = wallTime / kMillisecondsPerMinute;
+  if (minute == shownMinute) return;
+  shownMinute = minute;
+  const std::tm now = LocalTime(wallTime);
   timeText->SetText(fmt::format("{:02}:{:02}", now.tm_hour, now.tm_min));
 }
 

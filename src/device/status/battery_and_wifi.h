@@ -27,6 +27,7 @@ class BatteryAndWiFi : public Component {
   Ref<Node> chargingMark;
   Ref<Image> wifiImage;
   Ref<Label> timeText;
+  int64_t shownMinute = -1;  // of the wall clock, counted from the epoch
 };
 
 }  // namespace quorvel

@@ -24,18 +24,6 @@ float Waste(const Rect& a, const Rect& b) {
 
 float Vec2::Length() const { return std::hypot(x, y); }
 
-Rect Rect::Intersection(const Rect& other) const {
-  return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
-          {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
-}
-
-Rect Rect::Union(const Rect& other) const {
-  if (other.IsEmpty()) return *this;
-  if (IsEmpty()) return other;
-  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
-          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
-}
-
 void Region::Add(const Rect& rect) {
   if (rect.IsEmpty()) return;
   Rect joined = rect;

@@ -144,6 +144,14 @@ class Node final : public Object {
     Rect own;
     Rect all;
     int64_t paint = -1;
+    // Where that painting drew it, when it drew it: its rectangle, and the transform, opacity and
+    // clip that its widgets paint under. A node moves only with a change to it or above it, which
+    // measures it again.
+    bool isPlaced = false;
+    Rect rect;
+    Transform transform;
+    float opacity = 1;
+    Rect clip;
   };
   Cover& Covered() const { return cover; }
 

@@ -34,9 +34,9 @@ void Prepare(const Node& node, const Rect& rect, Painter::State& state) {
 }
 
 // As a non-empty intersection, without making it: asked of many nodes for each part painted.
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.max.x > a.min.x && a.max.y > a.min.y && b.max.x > b.min.x && b.max.y > b.min.y &&
-         a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y;
+[[gnu::always_inline]] inline bool Overlaps(const Rect& a, const Rect& b) {
+  return a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y &&
+         a.max.x > a.min.x && a.max.y > a.min.y && b.max.x > b.min.x && b.max.y > b.min.y;
 }
 
 // Whole pixels around what the shapes touch, and one more for the soft edges of the rasteriser.
@@ -44,12 +44,6 @@ Rect Padded(const Rect& covered) {
   if (covered.IsEmpty()) return {};
   return {{std::floor(covered.min.x) - 1, std::floor(covered.min.y) - 1},
           {std::ceil(covered.max.x) + 1, std::ceil(covered.max.y) + 1}};
-}
-
-size_t Depth(const Node& node) {
-  size_t depth = 0;
-  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) ++depth;
-  return depth;
 }
 
 // Paints the subtree as it is shown and keeps what each node covers.
@@ -61,6 +55,11 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
   state.transform = state.transform * node.TransformIn(parentRect);
   Prepare(node, rect, state);
   if (IsCut(state)) return {};
+  cover.isPlaced = true;
+  cover.rect = rect;
+  cover.transform = state.transform;
+  cover.opacity = state.opacity;
+  cover.clip = state.clip;
   painter.List().TakeCovered();
   ForEachWidget(node, [&](Widget& widget) {
     painter.state = state;
@@ -79,12 +78,20 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
 
 void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, Painter& painter,
                const Stage& stage) {
-  const Rect rect = node.RectIn(parentRect);
-  state.transform = state.transform * node.TransformIn(parentRect);
-  Prepare(node, rect, state);
-  if (IsCut(state)) return;
+  const Node::Cover& last = node.Covered();
+  const bool isKnown = stage.IsCurrent(last);
+  Rect rect;
+  if (isKnown && last.isPlaced) {
+    rect = last.rect;
+    state = {last.transform, last.opacity, last.clip};
+  } else {
+    rect = node.RectIn(parentRect);
+    state.transform = state.transform * node.TransformIn(parentRect);
+    Prepare(node, rect, state);
+    if (IsCut(state)) return;
+  }
   // A node whose cover is unknown is painted, which is never wrong within the limit.
-  if (!stage.IsCurrent(node.Covered()) || Overlaps(node.Covered().own, painter.limit)) {
+  if (!isKnown || Overlaps(last.own, painter.limit)) {
     ForEachWidget(node, [&](Widget& widget) {
       painter.state = state;
       widget.PaintKept(painter, rect);
@@ -100,28 +107,45 @@ void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, P
 
 // Where a changed node lies: what its parent hands down to it, as the painting finds it.
 struct Place {
-  const Node* node = nullptr;
-  size_t depth = 0;
   Rect parentRect;
   Painter::State state;
   bool isShown = true;
 };
 
-Place Find(const Node& root, const Node& node, std::vector<const Node*>& chain) {
+// From the nearest node above whose place the painting knows, or else from the root.
+Place Find(const Node& root, const Node& node, const Stage& stage,
+           std::vector<const Node*>& chain) {
   chain.clear();
   for (const Node* at = &node; at; at = at->Parent().Get()) chain.push_back(at);
-  Place place{&node, chain.size()};
+  Place place;
   // Gone from the tree, or not yet in it.
-  place.isShown = chain.back() == &root && node.IsActiveSelf();
-  for (size_t i = chain.size(); place.isShown && i-- > 1;) {
+  place.isShown = chain.back() == &root;
+  size_t from = chain.size();
+  for (size_t i = 0; i < chain.size() && place.isShown; ++i) {
+    place.isShown = chain[i]->IsActiveSelf();
+    const Node::Cover& cover = chain[i]->Covered();
+    if (i > 0 && from == chain.size() && cover.isPlaced && stage.IsCurrent(cover)) from = i;
+  }
+  if (from < chain.size()) {
+    const Node::Cover& cover = chain[from]->Covered();
+    place.parentRect = cover.rect;
+    place.state = {cover.transform, cover.opacity, cover.clip};
+  }
+  for (size_t i = from; place.isShown && i-- > 1;) {
     const Node& above = *chain[i];
     const Rect rect = above.RectIn(place.parentRect);
     place.state.transform = place.state.transform * above.TransformIn(place.parentRect);
     Prepare(above, rect, place.state);
-    place.isShown = above.IsActiveSelf() && !IsCut(place.state);
+    place.isShown = !IsCut(place.state);
     place.parentRect = rect;
   }
   return place;
+}
+
+size_t Depth(const Node& node) {
+  size_t depth = 0;
+  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -159,33 +183,44 @@ void PaintWhole(const Node& root, Painter& painter, int64_t painting) {
   PaintMeasured(root, {}, {}, painter, painting);
 }
 
-Region MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& scratch,
-                      int64_t painting) {
-  Region area = changes.covered;
-  std::vector<Place> places;
-  std::vector<const Node*> chain;
-  for (const Ref<Node>& node : changes.nodes) {
-    if (node) places.push_back(Find(root, *node, chain));
+Region MeasureChanges(const Node& root, const Stage::Changes& changes,
+                      const Stage::Changes& moved, Painter& scratch, int64_t painting) {
+  // The outer ones first, so that each node above a change is measured before it. What the changes
+  // and what the layout's moves cover are gathered apart, and joined in that order.
+  struct Change {
+    const Node* node;
+    size_t depth;
+    bool isMove;
+  };
+  std::vector<Change> order;
+  for (const auto* set : {&changes, &moved}) {
+    for (const Ref<Node>& node : set->nodes) {
+      if (node) order.push_back({node.Get(), Depth(*node), set == &moved});
+    }
   }
-  std::ranges::stable_sort(places, {}, &Place::depth);
+  std::ranges::stable_sort(order, {}, &Change::depth);
+  Region areas[2] = {changes.covered, moved.covered};
+  std::vector<const Node*> chain;
   const Stage& stage = Stage::Get();
-  for (const Place& place : places) {
-    Node::Cover& cover = place.node->Covered();
+  for (const Change& change : order) {
+    Node::Cover& cover = change.node->Covered();
     // Measured already, below another change.
     if (cover.paint == painting) continue;
+    const Place place = Find(root, *change.node, stage, chain);
     if (!place.isShown) {
       cover = {{}, {}, painting};
       continue;
     }
-    const Rect now = PaintMeasured(*place.node, place.parentRect, place.state, scratch, painting);
+    const Rect now = PaintMeasured(*change.node, place.parentRect, place.state, scratch, painting);
     scratch.List().Clear();
-    area.Add(now);
-    for (const Node* above = place.node->Parent().Get(); above; above = above->Parent().Get()) {
+    areas[change.isMove].Add(now);
+    for (const Node* above = change.node->Parent().Get(); above; above = above->Parent().Get()) {
       Node::Cover& around = above->Covered();
       if (stage.IsCurrent(around)) around.all = around.all.Union(now);
     }
   }
-  return area;
+  areas[0].Add(areas[1]);
+  return areas[0];
 }
 
 void PaintWithin(const Node& root, Painter& painter) {
