@@ -137,6 +137,7 @@ class Node final : public Object {
   Transform TransformIn(const Rect& parentRect) const;
   std::span<const std::unique_ptr<Node>> OwnedChildren() const { return children; }
   std::span<const std::unique_ptr<Component>> OwnedComponents() const { return components; }
+  const Node* ParentNode() const { return parent; }
 
   // What the node's last painting covered, in window pixels: by its own widgets, and by its whole
   // subtree. `paint` numbers the painting that measured it.

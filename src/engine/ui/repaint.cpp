@@ -76,31 +76,34 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
   return all;
 }
 
-void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, Painter& painter,
-               const Stage& stage) {
-  const Node::Cover& last = node.Covered();
-  const bool isKnown = stage.IsCurrent(last);
-  Rect rect;
-  if (isKnown && last.isPlaced) {
-    rect = last.rect;
-    state = {last.transform, last.opacity, last.clip};
-  } else {
-    rect = node.RectIn(parentRect);
-    state.transform = state.transform * node.TransformIn(parentRect);
-    Prepare(node, rect, state);
-    if (IsCut(state)) return;
-  }
+// A node whose place is known: its widgets where they touch the limit, then the children that
+// may. A child's place is the one that the last painting found, unless that is unknown.
+void PaintPlaced(const Node& node, const Rect& rect, const Transform& transform, float opacity,
+                 const Rect& clip, bool isKnown, Painter& painter, const Stage& stage) {
+  const Rect& limit = painter.limit;
   // A node whose cover is unknown is painted, which is never wrong within the limit.
-  if (!isKnown || Overlaps(last.own, painter.limit)) {
+  if (!isKnown || Overlaps(node.Covered().own, limit)) {
     ForEachWidget(node, [&](Widget& widget) {
-      painter.state = state;
+      painter.state = {transform, opacity, clip};
       widget.PaintKept(painter, rect);
     });
   }
   for (const auto& child : node.OwnedChildren()) {
+    if (!child->IsActiveSelf()) continue;
     const Node::Cover& cover = child->Covered();
-    if (child->IsActiveSelf() && (!stage.IsCurrent(cover) || Overlaps(cover.all, painter.limit))) {
-      PaintArea(*child, rect, state, painter, stage);
+    const bool isCurrent = stage.IsCurrent(cover);
+    if (isCurrent && !Overlaps(cover.all, limit)) continue;
+    if (isCurrent && cover.isPlaced) {
+      PaintPlaced(*child, cover.rect, cover.transform, cover.opacity, cover.clip, true, painter,
+                  stage);
+      continue;
+    }
+    const Rect childRect = child->RectIn(rect);
+    Painter::State state{transform * child->TransformIn(rect), opacity, clip};
+    Prepare(*child, childRect, state);
+    if (!IsCut(state)) {
+      PaintPlaced(*child, childRect, state.transform, state.opacity, state.clip, isCurrent,
+                  painter, stage);
     }
   }
 }
@@ -116,7 +119,7 @@ struct Place {
 Place Find(const Node& root, const Node& node, const Stage& stage,
            std::vector<const Node*>& chain) {
   chain.clear();
-  for (const Node* at = &node; at; at = at->Parent().Get()) chain.push_back(at);
+  for (const Node* at = &node; at; at = at->ParentNode()) chain.push_back(at);
   Place place;
   // Gone from the tree, or not yet in it.
   place.isShown = chain.back() == &root;
@@ -144,7 +147,7 @@ Place Find(const Node& root, const Node& node, const Stage& stage,
 
 size_t Depth(const Node& node) {
   size_t depth = 0;
-  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) ++depth;
+  for (const Node* above = node.ParentNode(); above; above = above->ParentNode()) ++depth;
   return depth;
 }
 
@@ -160,7 +163,7 @@ void LayOutChanges(Stage& stage, bool everything) {
     for (const Ref<Node>& node : changed) {
       Node* top = node.Get();
       if (!top) continue;
-      while (top->Parent() && PlacesChildren(*top->Parent())) top = top->Parent().Get();
+      while (top->ParentNode() && PlacesChildren(*top->ParentNode())) top = top->Parent().Get();
       if (top->IsActive()) tops.emplace_back(Depth(*top), top);
     }
     // The outer ones first; one inside another was laid out with it.
@@ -168,7 +171,7 @@ void LayOutChanges(Stage& stage, bool everything) {
     std::unordered_set<const Node*> done;
     for (const auto& [depth, top] : tops) {
       bool isInside = false;
-      for (const Node* above = top; above && !isInside; above = above->Parent().Get()) {
+      for (const Node* above = top; above && !isInside; above = above->ParentNode()) {
         isInside = done.contains(above);
       }
       if (isInside) continue;
@@ -214,7 +217,7 @@ Region MeasureChanges(const Node& root, const Stage::Changes& changes,
     const Rect now = PaintMeasured(*change.node, place.parentRect, place.state, scratch, painting);
     scratch.List().Clear();
     areas[change.isMove].Add(now);
-    for (const Node* above = change.node->Parent().Get(); above; above = above->Parent().Get()) {
+    for (const Node* above = change.node->ParentNode(); above; above = above->ParentNode()) {
       Node::Cover& around = above->Covered();
       if (stage.IsCurrent(around)) around.all = around.all.Union(now);
     }
@@ -224,7 +227,20 @@ Region MeasureChanges(const Node& root, const Stage::Changes& changes,
 }
 
 void PaintWithin(const Node& root, Painter& painter) {
-  PaintArea(root, {}, {}, painter, Stage::Get());
+  const Stage& stage = Stage::Get();
+  const Node::Cover& cover = root.Covered();
+  const bool isCurrent = stage.IsCurrent(cover);
+  if (isCurrent && cover.isPlaced) {
+    return PaintPlaced(root, cover.rect, cover.transform, cover.opacity, cover.clip, true, painter,
+                       stage);
+  }
+  const Rect rect = root.RectIn({});
+  Painter::State state;
+  state.transform = state.transform * root.TransformIn({});
+  Prepare(root, rect, state);
+  if (!IsCut(state)) {
+    PaintPlaced(root, rect, state.transform, state.opacity, state.clip, isCurrent, painter, stage);
+  }
 }
 
 }  // namespace quorvel
