@@ -19,21 +19,35 @@ bool CanShare(const DrawList::Batch& batch, const Texture* texture, int level) {
   return !batch.texture && texture->IsAtlas();
 }
 
-// `count` indices, each moved by `shift`, eight at a time.
+// `count` indices, each moved by `shift`, sixteen at a time in four registers of four.
 void CopyShifted(const int* from, int* to, size_t count, int shift) {
-  using Eight = int __attribute__((vector_size(32)));
+  using Four = int __attribute__((vector_size(16)));
+  const Four by{shift, shift, shift, shift};
+  const auto move = [&](size_t at) {
+    Four four;
+    std::memcpy(&four, from + at, sizeof four);
+    four += by;
+    std::memcpy(to + at, &four, sizeof four);
+  };
   size_t at = 0;
-  for (; at + 8 <= count; at += 8) {
-    Eight eight;
-    std::memcpy(&eight, from + at, sizeof eight);
-    eight += shift;
-    std::memcpy(to + at, &eight, sizeof eight);
+  for (; at + 16 <= count; at += 16) {
+    move(at);
+    move(at + 4);
+    move(at + 8);
+    move(at + 12);
   }
+  for (; at + 4 <= count; at += 4) move(at);
   for (; at < count; ++at) to[at] = from[at] + shift;
 }
 
 bool CutsAlike(const Rect& clip, const Rect& otherClip, const Rect& bounds) {
   return clip == otherClip || (Encloses(clip, bounds) && Encloses(otherClip, bounds));
+}
+
+// As a painter would have judged it under that clip.
+bool IsVisible(const Rect& bounds, const Rect& clip) {
+  return bounds.max.x > clip.min.x && bounds.min.x < clip.max.x && bounds.max.y > clip.min.y &&
+         bounds.min.y < clip.max.y && !clip.IsEmpty();
 }
 
 }  // namespace
@@ -69,16 +83,21 @@ void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, co
   }
 }
 
+Rect DrawList::RecordedCover(const Rect& limit) const {
+  Rect cover;
+  for (const Shape& shape : shapes) {
+    const Rect clip = shape.clip.Intersection(limit);
+    if (IsVisible(shape.bounds, clip)) cover = cover.Union(shape.bounds.Intersection(clip));
+  }
+  return cover;
+}
+
 void DrawList::AddRecorded(const DrawList& other, const Rect& limit) {
   for (size_t i = 0; i < other.shapes.size(); ++i) {
     const Shape& shape = other.shapes[i];
     const Rect clip = shape.clip.Intersection(limit);
-    // As a painter would have judged it under that limit.
     const Rect& bounds = shape.bounds;
-    if (!(bounds.max.x > clip.min.x && bounds.min.x < clip.max.x && bounds.max.y > clip.min.y &&
-          bounds.min.y < clip.max.y && !clip.IsEmpty())) {
-      continue;
-    }
+    if (!IsVisible(bounds, clip)) continue;
     BeginShape(shape.texture, shape.level, clip, bounds);
     if (measuring) continue;
     const bool isLast = i + 1 == other.shapes.size();

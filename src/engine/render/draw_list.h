@@ -45,6 +45,10 @@ class DrawList {
   void SetRecording(bool value) { recording = value; }
   // Adds the shapes recorded in `other`, as they were begun, with their clips cut to `limit`.
   void AddRecorded(const DrawList& other, const Rect& limit);
+  // What AddRecorded would add to the cover for that limit, without adding anything.
+  Rect RecordedCover(const Rect& limit) const;
+  // Counts the rectangle as touched, as a shape within it would.
+  void AddCovered(const Rect& rect) { covered = covered.Union(rect); }
 
   void Clear();
   void BeginArea(const Rect& rect);
