@@ -52,6 +52,12 @@ bool IsVisible(const Rect& bounds, const Rect& clip) {
 
 }  // namespace
 
+void DrawList::AddTriangles(std::span<const int> corners) {
+  const size_t at = indices.size();
+  indices.resize(at + corners.size());
+  CopyShifted(corners.data(), indices.data() + at, corners.size(), shapeStart);
+}
+
 void DrawList::Clear() {
   points.clear();
   indices.clear();

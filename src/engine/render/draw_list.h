@@ -67,16 +67,19 @@ class DrawList {
     indices.push_back(shapeStart + c);
   }
   void AddQuad(int a, int b, int c, int d) {
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    const size_t at = indices.size();
+    indices.resize(at + 6);
+    int* to = indices.data() + at;
+    for (const int corner : {a, b, c, a, c, d}) *to++ = shapeStart + corner;
+  }
+  // Room for `count` more points, which the caller fills in.
+  Point* MorePoints(size_t count) {
+    const size_t at = points.size();
+    points.resize(at + count);
+    return points.data() + at;
   }
   // Three for each triangle.
-  void AddTriangles(std::span<const int> corners) {
-    const auto start = static_cast<ptrdiff_t>(indices.size());
-    indices.insert(indices.end(), corners.begin(), corners.end());
-    for (auto index = indices.begin() + start; index != indices.end(); ++index)
-      *index += shapeStart;
-  }
+  void AddTriangles(std::span<const int> corners);
 
   // What the shapes begun since the last call may touch, in pixels: their bounds within their
   // clips.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/widget.h"
@@ -160,6 +159,7 @@ void LayOutChanges(Stage& stage, bool everything) {
     LayOutShown(*stage.Root());
   } else {
     std::vector<std::pair<size_t, Node*>> tops;
+    tops.reserve(changed.size());
     for (const Ref<Node>& node : changed) {
       Node* top = node.Get();
       if (!top) continue;
@@ -168,14 +168,16 @@ void LayOutChanges(Stage& stage, bool everything) {
     }
     // The outer ones first; one inside another was laid out with it.
     std::ranges::sort(tops);
-    std::unordered_set<const Node*> done;
+    // Kept sorted, to be searched.
+    std::vector<const Node*> done;
+    done.reserve(tops.size());
     for (const auto& [depth, top] : tops) {
       bool isInside = false;
       for (const Node* above = top; above && !isInside; above = above->ParentNode()) {
-        isInside = done.contains(above);
+        isInside = std::ranges::binary_search(done, above);
       }
       if (isInside) continue;
-      done.insert(top);
+      done.insert(std::ranges::upper_bound(done, top), top);
       Guarded("布局", [&] { LayOutShown(*top); });
     }
   }
@@ -194,16 +196,22 @@ Region MeasureChanges(const Node& root, const Stage::Changes& changes,
     const Node* node;
     size_t depth;
     bool isMove;
+    size_t found;
   };
   std::vector<Change> order;
+  order.reserve(changes.nodes.size() + moved.nodes.size());
   for (const auto* set : {&changes, &moved}) {
     for (const Ref<Node>& node : set->nodes) {
-      if (node) order.push_back({node.Get(), Depth(*node), set == &moved});
+      if (node) order.push_back({node.Get(), Depth(*node), set == &moved, order.size()});
     }
   }
-  std::ranges::stable_sort(order, {}, &Change::depth);
+  // In the order found among those of one depth.
+  std::ranges::sort(order, {}, [](const Change& change) {
+    return std::pair(change.depth, change.found);
+  });
   Region areas[2] = {changes.covered, moved.covered};
   std::vector<const Node*> chain;
+  chain.reserve(32);
   const Stage& stage = Stage::Get();
   for (const Change& change : order) {
     Node::Cover& cover = change.node->Covered();
