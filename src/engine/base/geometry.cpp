@@ -40,11 +40,13 @@ void Region::Add(const Rect& rect) {
   if (rects.size() <= kMostRects) return;
   size_t best = 0;
   size_t other = 1;
+  float least = Waste(rects[best], rects[other]);
   for (size_t i = 0; i < rects.size(); ++i) {
     for (size_t j = i + 1; j < rects.size(); ++j) {
-      if (Waste(rects[i], rects[j]) < Waste(rects[best], rects[other])) {
+      if (const float waste = Waste(rects[i], rects[j]); waste < least) {
         best = i;
         other = j;
+        least = waste;
       }
     }
   }
