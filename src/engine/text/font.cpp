@@ -151,7 +151,8 @@ GlyphPicture Font::RenderShifted(char32_t codePoint, float pixelSize, int phase)
     if (large.size() < kLargeKept) {
       found = large.insert(large.end(), std::move(rendered));
     } else {
-      found = large.begin() + static_cast<ptrdiff_t>(std::exchange(nextLarge, (nextLarge + 1) % kLargeKept));
+      found = large.begin() +
+              static_cast<ptrdiff_t>(std::exchange(nextLarge, (nextLarge + 1) % kLargeKept));
       *found = std::move(rendered);
     }
   }

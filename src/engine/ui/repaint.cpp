@@ -101,8 +101,8 @@ void PaintPlaced(const Node& node, const Rect& rect, const Transform& transform,
     Painter::State state{transform * child->TransformIn(rect), opacity, clip};
     Prepare(*child, childRect, state);
     if (!IsCut(state)) {
-      PaintPlaced(*child, childRect, state.transform, state.opacity, state.clip, isCurrent,
-                  painter, stage);
+      PaintPlaced(*child, childRect, state.transform, state.opacity, state.clip, isCurrent, painter,
+                  stage);
     }
   }
 }
@@ -188,8 +188,8 @@ void PaintWhole(const Node& root, Painter& painter, int64_t painting) {
   PaintMeasured(root, {}, {}, painter, painting);
 }
 
-Region MeasureChanges(const Node& root, const Stage::Changes& changes,
-                      const Stage::Changes& moved, Painter& scratch, int64_t painting) {
+Region MeasureChanges(const Node& root, const Stage::Changes& changes, const Stage::Changes& moved,
+                      Painter& scratch, int64_t painting) {
   // The outer ones first, so that each node above a change is measured before it. What the changes
   // and what the layout's moves cover are gathered apart, and joined in that order.
   struct Change {
@@ -206,9 +206,8 @@ Region MeasureChanges(const Node& root, const Stage::Changes& changes,
     }
   }
   // In the order found among those of one depth.
-  std::ranges::sort(order, {}, [](const Change& change) {
-    return std::pair(change.depth, change.found);
-  });
+  std::ranges::sort(order, {},
+                    [](const Change& change) { return std::pair(change.depth, change.found); });
   Region areas[2] = {changes.covered, moved.covered};
   std::vector<const Node*> chain;
   chain.reserve(32);

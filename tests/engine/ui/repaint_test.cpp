@@ -176,7 +176,10 @@ TEST_F(RepaintTest, WhatLiesBelowAChangedNodeIsRepaintedWhereItIsNow) {
     const char* what;
     std::function<void()> change;
   } cases[] = {
-      {"a move", [&] { Part("Box")->SetPosition({-100, 200}); }},
+      {"a move",
+       [&] {
+         Part("Box")->SetPosition({-100, 200});
+       }},
       {"a change below the moved node", [&] { tag->SetColor(gold); }},
       {"a move and a change below it at once",
        [&] {
@@ -194,7 +197,8 @@ TEST_F(RepaintTest, WhatLiesBelowAChangedNodeIsRepaintedWhereItIsNow) {
          dot->SetColor(gold);
        }},
       {"a change below the node that the layout moved", [&] { dot->SetColor(kBlack); }},
-      {"a fade to nothing and a change below it", [&] {
+      {"a fade to nothing and a change below it",
+       [&] {
          fade->SetAlpha(0);
          tag->SetColor(kBlack);
        }},
