@@ -346,10 +346,11 @@ void Painter::FillArc(Vec2 center, float radius, float thickness, float from, fl
   const auto addSpoke = [&](float degrees, float shift, float share) {
     const Vec2 direction = Direction(degrees);
     const Vec2 root = shape.rect.Center() + Vec2{-direction.y, direction.x} * shift;
+    DrawList::Point* to = list.MorePoints(4);
     for (int ring = 0; ring < 4; ++ring) {
       const Vec2 reach{std::max(half.x + offsets[ring], 0.f),
                        std::max(half.y + offsets[ring], 0.f)};
-      shape.AddPoint(list, root + direction * reach, Faded(shape.color, share * shares[ring]));
+      *to++ = shape.PointAt(root + direction * reach, Faded(shape.color, share * shares[ring]));
       const int point = spokes * 4 + ring;
       if (spokes > 0 && ring > 0) list.AddQuad(point - 5, point - 4, point, point - 1);
     }
