@@ -195,8 +195,7 @@ Engine::Painted Engine::Paint(float pixelScale) {
     DrawList scratch;
     scratch.SetMeasuring(true);
     Painter measurer(scratch, pixelScale);
-    Region region = MeasureChanges(*stage->Root(), changes, measurer, painting);
-    region.Add(MeasureChanges(*stage->Root(), moved, measurer, painting));
+    Region region = MeasureChanges(*stage->Root(), changes, moved, measurer, painting);
     router->PaintFocus(measurer);
     const Rect focus = scratch.TakeCovered();
     if (focus != focusCovered) {

@@ -1,6 +1,7 @@
 #include "device/status/battery_and_wifi.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/net/net_mngr.h"
 #include "engine/base/log.h"
@@ -42,14 +43,21 @@ void BatteryAndWiFi::OnFrame() {
 // While a heartbeat is unanswered the last icon stays.
 void BatteryAndWiFi::ShowSignal(float roundTrip) {
   if (roundTrip <= 0) return;
-  wifiImage->SetSprite(LoadSprite(roundTrip <= 70     ? "wifi/信号3"
-                                  : roundTrip <= 200  ? "wifi/信号2"
-                                  : roundTrip <= 1000 ? "wifi/信号1"
-                                                      : "wifi/信号0"));
+  const char* icon = roundTrip <= 70     ? "wifi/信号3"
+                     : roundTrip <= 200  ? "wifi/信号2"
+                     : roundTrip <= 1000 ? "wifi/信号1"
+                                         : "wifi/信号0";
+  // Asked every frame; the icon is looked up only when it changes.
+  if (std::exchange(shownSignal, icon) != icon) wifiImage->SetSprite(LoadSprite(icon));
 }
 
 void BatteryAndWiFi::ShowTime() {
-  const std::tm now = LocalTime(Clock::WallTime());
+  // Asked every frame; what it shows changes once a minute.
+  const int64_t wallTime = Clock::WallTime();
+  const int64_t minute = wallTime / kMillisecondsPerMinute;
+  if (minute == shownMinute) return;
+  shownMinute = minute;
+  const std::tm now = LocalTime(wallTime);
   timeText->SetText(fmt::format("{:02}:{:02}", now.tm_hour, now.tm_min));
 }
 

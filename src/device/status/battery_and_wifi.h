@@ -27,6 +27,8 @@ class BatteryAndWiFi : public Component {
   Ref<Node> chargingMark;
   Ref<Image> wifiImage;
   Ref<Label> timeText;
+  int64_t shownMinute = -1;           // of the wall clock, counted from the epoch
+  const char* shownSignal = nullptr;  // the icon's name
 };
 
 }  // namespace quorvel

@@ -24,18 +24,6 @@ float Waste(const Rect& a, const Rect& b) {
 
 float Vec2::Length() const { return std::hypot(x, y); }
 
-Rect Rect::Intersection(const Rect& other) const {
-  return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
-          {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
-}
-
-Rect Rect::Union(const Rect& other) const {
-  if (other.IsEmpty()) return *this;
-  if (IsEmpty()) return other;
-  return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
-          {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
-}
-
 void Region::Add(const Rect& rect) {
   if (rect.IsEmpty()) return;
   Rect joined = rect;
@@ -52,11 +40,13 @@ void Region::Add(const Rect& rect) {
   if (rects.size() <= kMostRects) return;
   size_t best = 0;
   size_t other = 1;
+  float least = Waste(rects[best], rects[other]);
   for (size_t i = 0; i < rects.size(); ++i) {
     for (size_t j = i + 1; j < rects.size(); ++j) {
-      if (Waste(rects[i], rects[j]) < Waste(rects[best], rects[other])) {
+      if (const float waste = Waste(rects[i], rects[j]); waste < least) {
         best = i;
         other = j;
+        least = waste;
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,9 +42,17 @@ struct Rect {
     return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
   }
   constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
-  Rect Intersection(const Rect& other) const;
+  constexpr Rect Intersection(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
   // The box around both; an empty one adds nothing.
-  Rect Union(const Rect& other) const;
+  constexpr Rect Union(const Rect& other) const {
+    if (other.IsEmpty()) return *this;
+    if (IsEmpty()) return other;
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/texture.h"
 
 namespace quorvel {
@@ -17,11 +19,44 @@ bool CanShare(const DrawList::Batch& batch, const Texture* texture, int level) {
   return !batch.texture && texture->IsAtlas();
 }
 
+// `count` indices, each moved by `shift`, sixteen at a time in four registers of four.
+void CopyShifted(const int* from, int* to, size_t count, int shift) {
+  using Four = int __attribute__((vector_size(16)));
+  const Four by{shift, shift, shift, shift};
+  const auto move = [&](size_t at) {
+    Four four;
+    std::memcpy(&four, from + at, sizeof four);
+    four += by;
+    std::memcpy(to + at, &four, sizeof four);
+  };
+  size_t at = 0;
+  for (; at + 16 <= count; at += 16) {
+    move(at);
+    move(at + 4);
+    move(at + 8);
+    move(at + 12);
+  }
+  for (; at + 4 <= count; at += 4) move(at);
+  for (; at < count; ++at) to[at] = from[at] + shift;
+}
+
 bool CutsAlike(const Rect& clip, const Rect& otherClip, const Rect& bounds) {
   return clip == otherClip || (Encloses(clip, bounds) && Encloses(otherClip, bounds));
 }
 
+// As a painter would have judged it under that clip.
+bool IsVisible(const Rect& bounds, const Rect& clip) {
+  return bounds.max.x > clip.min.x && bounds.min.x < clip.max.x && bounds.max.y > clip.min.y &&
+         bounds.min.y < clip.max.y && !clip.IsEmpty();
+}
+
 }  // namespace
+
+void DrawList::AddTriangles(std::span<const int> corners) {
+  const size_t at = indices.size();
+  indices.resize(at + corners.size());
+  CopyShifted(corners.data(), indices.data() + at, corners.size(), shapeStart);
+}
 
 void DrawList::Clear() {
   points.clear();
@@ -54,30 +89,38 @@ void DrawList::BeginShape(const std::shared_ptr<Texture>& texture, int level, co
   }
 }
 
+Rect DrawList::RecordedCover(const Rect& limit) const {
+  Rect cover;
+  for (const Shape& shape : shapes) {
+    const Rect clip = shape.clip.Intersection(limit);
+    if (IsVisible(shape.bounds, clip)) cover = cover.Union(shape.bounds.Intersection(clip));
+  }
+  return cover;
+}
+
 void DrawList::AddRecorded(const DrawList& other, const Rect& limit) {
   for (size_t i = 0; i < other.shapes.size(); ++i) {
     const Shape& shape = other.shapes[i];
     const Rect clip = shape.clip.Intersection(limit);
-    // As a painter would have judged it under that limit.
     const Rect& bounds = shape.bounds;
-    if (!(bounds.max.x > clip.min.x && bounds.min.x < clip.max.x && bounds.max.y > clip.min.y &&
-          bounds.min.y < clip.max.y && !clip.IsEmpty())) {
-      continue;
-    }
+    if (!IsVisible(bounds, clip)) continue;
     BeginShape(shape.texture, shape.level, clip, bounds);
     if (measuring) continue;
     const bool isLast = i + 1 == other.shapes.size();
     const size_t endPoint = isLast ? other.points.size() : other.shapes[i + 1].firstPoint;
     const size_t endIndex = isLast ? other.indices.size() : other.shapes[i + 1].firstIndex;
-    points.insert(points.end(), other.points.begin() + static_cast<ptrdiff_t>(shape.firstPoint),
-                  other.points.begin() + static_cast<ptrdiff_t>(endPoint));
-    const size_t at = indices.size();
-    indices.resize(at + endIndex - shape.firstIndex);
-    const int shift = shapeStart - shape.start;
-    const int* from = other.indices.data() + shape.firstIndex;
-    for (int* to = indices.data() + at; to != indices.data() + indices.size(); ++to, ++from) {
-      *to = *from + shift;
+    const size_t pointsAt = points.size();
+    const size_t pointCount = endPoint - shape.firstPoint;
+    points.resize(pointsAt + pointCount);
+    if (pointCount > 0) {
+      std::memcpy(points.data() + pointsAt, other.points.data() + shape.firstPoint,
+                  pointCount * sizeof(Point));
     }
+    const size_t at = indices.size();
+    const size_t count = endIndex - shape.firstIndex;
+    indices.resize(at + count);
+    CopyShifted(other.indices.data() + shape.firstIndex, indices.data() + at, count,
+                shapeStart - shape.start);
   }
 }
 

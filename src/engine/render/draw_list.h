@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,10 @@ class DrawList {
   void SetRecording(bool value) { recording = value; }
   // Adds the shapes recorded in `other`, as they were begun, with their clips cut to `limit`.
   void AddRecorded(const DrawList& other, const Rect& limit);
+  // What AddRecorded would add to the cover for that limit, without adding anything.
+  Rect RecordedCover(const Rect& limit) const;
+  // Counts the rectangle as touched, as a shape within it would.
+  void AddCovered(const Rect& rect) { covered = covered.Union(rect); }
 
   void Clear();
   void BeginArea(const Rect& rect);
@@ -62,16 +67,19 @@ class DrawList {
     indices.push_back(shapeStart + c);
   }
   void AddQuad(int a, int b, int c, int d) {
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    const size_t at = indices.size();
+    indices.resize(at + 6);
+    int* to = indices.data() + at;
+    for (const int corner : {a, b, c, a, c, d}) *to++ = shapeStart + corner;
+  }
+  // Room for `count` more points, which the caller fills in.
+  Point* MorePoints(size_t count) {
+    const size_t at = points.size();
+    points.resize(at + count);
+    return points.data() + at;
   }
   // Three for each triangle.
-  void AddTriangles(std::span<const int> corners) {
-    const auto start = static_cast<ptrdiff_t>(indices.size());
-    indices.insert(indices.end(), corners.begin(), corners.end());
-    for (auto index = indices.begin() + start; index != indices.end(); ++index)
-      *index += shapeStart;
-  }
+  void AddTriangles(std::span<const int> corners);
 
   // What the shapes begun since the last call may touch, in pixels: their bounds within their
   // clips.
@@ -84,8 +92,30 @@ class DrawList {
   std::span<const int> IndicesOf(size_t batch) const;
 
  private:
-  std::vector<Point> points;
-  std::vector<int> indices;
+  // Leaves plain values that it adds unset, for a copy to fill in.
+  template <class T>
+  struct Unset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unset<U>;
+    };
+    Unset() = default;
+    template <class U>
+    Unset(const Unset<U>&) {}
+    template <class U>
+    void construct(U* at) {
+      if constexpr (!std::is_trivially_copyable_v<U> || !std::is_trivially_destructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+      }
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+      ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+  };
+
+  std::vector<Point, Unset<Point>> points;
+  std::vector<int, Unset<int>> indices;
   std::vector<Batch> batches;
   std::vector<Area> areas;
   struct Shape {

@@ -171,19 +171,23 @@ struct Painter::Shape {
     return std::sqrt(size.x * size.y / (rect.Width() * rect.Height()));
   }
 
-  void AddPoint(DrawList& list, Vec2 at, Pixel tint) const {
+  DrawList::Point PointAt(Vec2 at, Pixel tint) const {
     Vec2 uv;
     if (isTextured) {
       uv = {Saturated((at.x - rect.min.x) / rect.Width()),
             Saturated((rect.max.y - at.y) / rect.Height())};
     }
-    list.AddPoint({toPixels.Apply(at), tint, uv});
+    return {toPixels.Apply(at), tint, uv};
   }
+
+  void AddPoint(DrawList& list, Vec2 at, Pixel tint) const { list.AddPoint(PointAt(at, tint)); }
 
   // The outline moved outward by `offset`, counter-clockwise from the right edge.
   void AddContour(DrawList& list, float offset, Pixel tint) const {
     const Vec2 middle = rect.Center();
-    for (const Vec2 point : Contour(offset)) AddPoint(list, middle + point, tint);
+    const std::vector<Vec2>& contour = Contour(offset);
+    DrawList::Point* to = list.MorePoints(contour.size());
+    for (const Vec2 point : contour) *to++ = PointAt(middle + point, tint);
   }
 
   // Its points from the centre.
@@ -342,10 +346,11 @@ void Painter::FillArc(Vec2 center, float radius, float thickness, float from, fl
   const auto addSpoke = [&](float degrees, float shift, float share) {
     const Vec2 direction = Direction(degrees);
     const Vec2 root = shape.rect.Center() + Vec2{-direction.y, direction.x} * shift;
+    DrawList::Point* to = list.MorePoints(4);
     for (int ring = 0; ring < 4; ++ring) {
       const Vec2 reach{std::max(half.x + offsets[ring], 0.f),
                        std::max(half.y + offsets[ring], 0.f)};
-      shape.AddPoint(list, root + direction * reach, Faded(shape.color, share * shares[ring]));
+      *to++ = shape.PointAt(root + direction * reach, Faded(shape.color, share * shares[ring]));
       const int point = spokes * 4 + ring;
       if (spokes > 0 && ring > 0) list.AddQuad(point - 5, point - 4, point, point - 1);
     }
@@ -393,11 +398,12 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color) {
     uvs[1][axis] = Saturated(low[axis] / size[axis]);
     uvs[2][axis] = Saturated(1 - high[axis] / size[axis]);
   }
+  DrawList::Point* to = list.MorePoints(16);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      list.AddPoint({shape.toPixels.Apply(Vec2{stops[column].x, stops[row].y}),
-                     shape.color,
-                     {uvs[column].x, 1 - uvs[row].y}});
+      *to++ = {shape.toPixels.Apply(Vec2{stops[column].x, stops[row].y}),
+               shape.color,
+               {uvs[column].x, 1 - uvs[row].y}};
       const int point = row * 4 + column;
       if (row > 0 && column > 0) list.AddQuad(point - 5, point - 4, point, point - 1);
     }
@@ -494,8 +500,9 @@ void Painter::DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& regi
   const Vec2 size = region.Size();
   if (tint.a == 0 || !Begin(toPixels.Apply(Rect{{}, size}), atlas, 0)) return;
   const auto side = static_cast<float>(atlas->Size().width);
+  DrawList::Point* to = list.MorePoints(4);
   for (const Vec2 corner : {Vec2{}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
-    list.AddPoint({toPixels.Apply(corner), tint, (region.min + corner) / side});
+    *to++ = {toPixels.Apply(corner), tint, (region.min + corner) / side};
   }
   list.AddQuad(0, 1, 2, 3);
 }

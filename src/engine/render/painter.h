@@ -82,7 +82,8 @@ class Painter {
   State state;
   // Nothing is drawn outside it. In pixels from the top left corner of the canvas, like the draw
   // list; by default it holds the whole canvas.
-  Rect limit{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+  static constexpr Rect kNoLimit{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+  Rect limit = kNoLimit;
 
  private:
   struct Shape;

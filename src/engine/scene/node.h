@@ -137,6 +137,7 @@ class Node final : public Object {
   Transform TransformIn(const Rect& parentRect) const;
   std::span<const std::unique_ptr<Node>> OwnedChildren() const { return children; }
   std::span<const std::unique_ptr<Component>> OwnedComponents() const { return components; }
+  const Node* ParentNode() const { return parent; }
 
   // What the node's last painting covered, in window pixels: by its own widgets, and by its whole
   // subtree. `paint` numbers the painting that measured it.
@@ -144,6 +145,14 @@ class Node final : public Object {
     Rect own;
     Rect all;
     int64_t paint = -1;
+    // Where that painting drew it, when it drew it: its rectangle, and the transform, opacity and
+    // clip that its widgets paint under. A node moves only with a change to it or above it, which
+    // measures it again.
+    bool isPlaced = false;
+    Rect rect;
+    Transform transform;
+    float opacity = 1;
+    Rect clip;
   };
   Cover& Covered() const { return cover; }
 

@@ -143,9 +143,24 @@ GlyphPicture Font::Render(char32_t codePoint, float pixelSize) {
 
 GlyphPicture Font::RenderShifted(char32_t codePoint, float pixelSize, int phase) {
   if (isColored) return RenderColored(codePoint, pixelSize);
-  GlyphPicture large = Render(codePoint, pixelSize * kPhases);
-  large.left += phase;
-  return Reduced(large, kPhases);
+  auto found = std::ranges::find_if(large, [&](const Large& kept) {
+    return kept.codePoint == codePoint && kept.pixelSize == pixelSize;
+  });
+  if (found == large.end()) {
+    Large rendered{codePoint, pixelSize, Render(codePoint, pixelSize * kPhases)};
+    if (large.size() < kLargeKept) {
+      found = large.insert(large.end(), std::move(rendered));
+    } else {
+      found = large.begin() +
+              static_cast<ptrdiff_t>(std::exchange(nextLarge, (nextLarge + 1) % kLargeKept));
+      *found = std::move(rendered);
+    }
+  }
+  GlyphPicture& picture = found->picture;
+  picture.left += phase;
+  GlyphPicture reduced = Reduced(picture, kPhases);
+  picture.left -= phase;
+  return reduced;
 }
 
 GlyphPicture Font::RenderColored(char32_t codePoint, float pixelSize) {

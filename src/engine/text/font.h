@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/text/font_finder.h"
@@ -38,8 +39,19 @@ class Font {
 
   GlyphPicture RenderColored(char32_t codePoint, float pixelSize);
 
+  // The large pictures that the last shifted glyphs were reduced from: a glyph moving across the
+  // pixel grid asks for its other phases soon after.
+  struct Large {
+    char32_t codePoint = 0;
+    float pixelSize = 0;
+    GlyphPicture picture;
+  };
+  static constexpr size_t kLargeKept = 16;
+
   std::unique_ptr<Face> face;
   bool isColored;
+  std::vector<Large> large;
+  size_t nextLarge = 0;
 };
 
 }  // namespace quorvel

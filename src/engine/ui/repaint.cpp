@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/widget.h"
@@ -33,19 +32,17 @@ void Prepare(const Node& node, const Rect& rect, Painter::State& state) {
   ForEachWidget(node, [&](const Widget& widget) { widget.Prepare(state, rect); });
 }
 
-bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+// As a non-empty intersection, without making it: asked of many nodes for each part painted.
+[[gnu::always_inline]] inline bool Overlaps(const Rect& a, const Rect& b) {
+  return a.max.x > b.min.x && b.max.x > a.min.x && a.max.y > b.min.y && b.max.y > a.min.y &&
+         a.max.x > a.min.x && a.max.y > a.min.y && b.max.x > b.min.x && b.max.y > b.min.y;
+}
 
 // Whole pixels around what the shapes touch, and one more for the soft edges of the rasteriser.
 Rect Padded(const Rect& covered) {
   if (covered.IsEmpty()) return {};
   return {{std::floor(covered.min.x) - 1, std::floor(covered.min.y) - 1},
           {std::ceil(covered.max.x) + 1, std::ceil(covered.max.y) + 1}};
-}
-
-size_t Depth(const Node& node) {
-  size_t depth = 0;
-  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) ++depth;
-  return depth;
 }
 
 // Paints the subtree as it is shown and keeps what each node covers.
@@ -57,6 +54,11 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
   state.transform = state.transform * node.TransformIn(parentRect);
   Prepare(node, rect, state);
   if (IsCut(state)) return {};
+  cover.isPlaced = true;
+  cover.rect = rect;
+  cover.transform = state.transform;
+  cover.opacity = state.opacity;
+  cover.clip = state.clip;
   painter.List().TakeCovered();
   ForEachWidget(node, [&](Widget& widget) {
     painter.state = state;
@@ -73,51 +75,79 @@ Rect PaintMeasured(const Node& node, const Rect& parentRect, Painter::State stat
   return all;
 }
 
-void PaintArea(const Node& node, const Rect& parentRect, Painter::State state, Painter& painter,
-               const Stage& stage) {
-  const Rect rect = node.RectIn(parentRect);
-  state.transform = state.transform * node.TransformIn(parentRect);
-  Prepare(node, rect, state);
-  if (IsCut(state)) return;
+// A node whose place is known: its widgets where they touch the limit, then the children that
+// may. A child's place is the one that the last painting found, unless that is unknown.
+void PaintPlaced(const Node& node, const Rect& rect, const Transform& transform, float opacity,
+                 const Rect& clip, bool isKnown, Painter& painter, const Stage& stage) {
+  const Rect& limit = painter.limit;
   // A node whose cover is unknown is painted, which is never wrong within the limit.
-  if (!stage.IsCurrent(node.Covered()) || Overlaps(node.Covered().own, painter.limit)) {
+  if (!isKnown || Overlaps(node.Covered().own, limit)) {
     ForEachWidget(node, [&](Widget& widget) {
-      painter.state = state;
+      painter.state = {transform, opacity, clip};
       widget.PaintKept(painter, rect);
     });
   }
   for (const auto& child : node.OwnedChildren()) {
+    if (!child->IsActiveSelf()) continue;
     const Node::Cover& cover = child->Covered();
-    if (child->IsActiveSelf() && (!stage.IsCurrent(cover) || Overlaps(cover.all, painter.limit))) {
-      PaintArea(*child, rect, state, painter, stage);
+    const bool isCurrent = stage.IsCurrent(cover);
+    if (isCurrent && !Overlaps(cover.all, limit)) continue;
+    if (isCurrent && cover.isPlaced) {
+      PaintPlaced(*child, cover.rect, cover.transform, cover.opacity, cover.clip, true, painter,
+                  stage);
+      continue;
+    }
+    const Rect childRect = child->RectIn(rect);
+    Painter::State state{transform * child->TransformIn(rect), opacity, clip};
+    Prepare(*child, childRect, state);
+    if (!IsCut(state)) {
+      PaintPlaced(*child, childRect, state.transform, state.opacity, state.clip, isCurrent, painter,
+                  stage);
     }
   }
 }
 
 // Where a changed node lies: what its parent hands down to it, as the painting finds it.
 struct Place {
-  const Node* node = nullptr;
-  size_t depth = 0;
   Rect parentRect;
   Painter::State state;
   bool isShown = true;
 };
 
-Place Find(const Node& root, const Node& node, std::vector<const Node*>& chain) {
+// From the nearest node above whose place the painting knows, or else from the root.
+Place Find(const Node& root, const Node& node, const Stage& stage,
+           std::vector<const Node*>& chain) {
   chain.clear();
-  for (const Node* at = &node; at; at = at->Parent().Get()) chain.push_back(at);
-  Place place{&node, chain.size()};
+  for (const Node* at = &node; at; at = at->ParentNode()) chain.push_back(at);
+  Place place;
   // Gone from the tree, or not yet in it.
-  place.isShown = chain.back() == &root && node.IsActiveSelf();
-  for (size_t i = chain.size(); place.isShown && i-- > 1;) {
+  place.isShown = chain.back() == &root;
+  size_t from = chain.size();
+  for (size_t i = 0; i < chain.size() && place.isShown; ++i) {
+    place.isShown = chain[i]->IsActiveSelf();
+    const Node::Cover& cover = chain[i]->Covered();
+    if (i > 0 && from == chain.size() && cover.isPlaced && stage.IsCurrent(cover)) from = i;
+  }
+  if (from < chain.size()) {
+    const Node::Cover& cover = chain[from]->Covered();
+    place.parentRect = cover.rect;
+    place.state = {cover.transform, cover.opacity, cover.clip};
+  }
+  for (size_t i = from; place.isShown && i-- > 1;) {
     const Node& above = *chain[i];
     const Rect rect = above.RectIn(place.parentRect);
     place.state.transform = place.state.transform * above.TransformIn(place.parentRect);
     Prepare(above, rect, place.state);
-    place.isShown = above.IsActiveSelf() && !IsCut(place.state);
+    place.isShown = !IsCut(place.state);
     place.parentRect = rect;
   }
   return place;
+}
+
+size_t Depth(const Node& node) {
+  size_t depth = 0;
+  for (const Node* above = node.ParentNode(); above; above = above->ParentNode()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -129,22 +159,25 @@ void LayOutChanges(Stage& stage, bool everything) {
     LayOutShown(*stage.Root());
   } else {
     std::vector<std::pair<size_t, Node*>> tops;
+    tops.reserve(changed.size());
     for (const Ref<Node>& node : changed) {
       Node* top = node.Get();
       if (!top) continue;
-      while (top->Parent() && PlacesChildren(*top->Parent())) top = top->Parent().Get();
+      while (top->ParentNode() && PlacesChildren(*top->ParentNode())) top = top->Parent().Get();
       if (top->IsActive()) tops.emplace_back(Depth(*top), top);
     }
     // The outer ones first; one inside another was laid out with it.
     std::ranges::sort(tops);
-    std::unordered_set<const Node*> done;
+    // Kept sorted, to be searched.
+    std::vector<const Node*> done;
+    done.reserve(tops.size());
     for (const auto& [depth, top] : tops) {
       bool isInside = false;
-      for (const Node* above = top; above && !isInside; above = above->Parent().Get()) {
-        isInside = done.contains(above);
+      for (const Node* above = top; above && !isInside; above = above->ParentNode()) {
+        isInside = std::ranges::binary_search(done, above);
       }
       if (isInside) continue;
-      done.insert(top);
+      done.insert(std::ranges::upper_bound(done, top), top);
       Guarded("布局", [&] { LayOutShown(*top); });
     }
   }
@@ -155,37 +188,66 @@ void PaintWhole(const Node& root, Painter& painter, int64_t painting) {
   PaintMeasured(root, {}, {}, painter, painting);
 }
 
-Region MeasureChanges(const Node& root, const Stage::Changes& changes, Painter& scratch,
-                      int64_t painting) {
-  Region area = changes.covered;
-  std::vector<Place> places;
-  std::vector<const Node*> chain;
-  for (const Ref<Node>& node : changes.nodes) {
-    if (node) places.push_back(Find(root, *node, chain));
+Region MeasureChanges(const Node& root, const Stage::Changes& changes, const Stage::Changes& moved,
+                      Painter& scratch, int64_t painting) {
+  // The outer ones first, so that each node above a change is measured before it. What the changes
+  // and what the layout's moves cover are gathered apart, and joined in that order.
+  struct Change {
+    const Node* node;
+    size_t depth;
+    bool isMove;
+    size_t found;
+  };
+  std::vector<Change> order;
+  order.reserve(changes.nodes.size() + moved.nodes.size());
+  for (const auto* set : {&changes, &moved}) {
+    for (const Ref<Node>& node : set->nodes) {
+      if (node) order.push_back({node.Get(), Depth(*node), set == &moved, order.size()});
+    }
   }
-  std::ranges::stable_sort(places, {}, &Place::depth);
+  // In the order found among those of one depth.
+  std::ranges::sort(order, {},
+                    [](const Change& change) { return std::pair(change.depth, change.found); });
+  Region areas[2] = {changes.covered, moved.covered};
+  std::vector<const Node*> chain;
+  chain.reserve(32);
   const Stage& stage = Stage::Get();
-  for (const Place& place : places) {
-    Node::Cover& cover = place.node->Covered();
+  for (const Change& change : order) {
+    Node::Cover& cover = change.node->Covered();
     // Measured already, below another change.
     if (cover.paint == painting) continue;
+    const Place place = Find(root, *change.node, stage, chain);
     if (!place.isShown) {
       cover = {{}, {}, painting};
       continue;
     }
-    const Rect now = PaintMeasured(*place.node, place.parentRect, place.state, scratch, painting);
+    const Rect now = PaintMeasured(*change.node, place.parentRect, place.state, scratch, painting);
     scratch.List().Clear();
-    area.Add(now);
-    for (const Node* above = place.node->Parent().Get(); above; above = above->Parent().Get()) {
+    areas[change.isMove].Add(now);
+    for (const Node* above = change.node->ParentNode(); above; above = above->ParentNode()) {
       Node::Cover& around = above->Covered();
       if (stage.IsCurrent(around)) around.all = around.all.Union(now);
     }
   }
-  return area;
+  areas[0].Add(areas[1]);
+  return areas[0];
 }
 
 void PaintWithin(const Node& root, Painter& painter) {
-  PaintArea(root, {}, {}, painter, Stage::Get());
+  const Stage& stage = Stage::Get();
+  const Node::Cover& cover = root.Covered();
+  const bool isCurrent = stage.IsCurrent(cover);
+  if (isCurrent && cover.isPlaced) {
+    return PaintPlaced(root, cover.rect, cover.transform, cover.opacity, cover.clip, true, painter,
+                       stage);
+  }
+  const Rect rect = root.RectIn({});
+  Painter::State state;
+  state.transform = state.transform * root.TransformIn({});
+  Prepare(root, rect, state);
+  if (!IsCut(state)) {
+    PaintPlaced(root, rect, state.transform, state.opacity, state.clip, isCurrent, painter, stage);
+  }
 }
 
 }  // namespace quorvel

@@ -75,6 +75,8 @@ struct Widget::Kept {
   float pixelScale = 0;
   uint64_t redraws = 0;
   bool isValid = false;
+  // What the list covers under no limit, which is how the changes are measured.
+  Rect cover;
 };
 
 void Widget::Redraw() const {
@@ -117,7 +119,11 @@ void Widget::PaintKept(Painter& painter, const Rect& rect) {
     kept.state = state;
     kept.pixelScale = painter.PixelScale();
     kept.redraws = redraws;
+    kept.cover = kept.list.RecordedCover(Painter::kNoLimit);
     kept.isValid = true;
+  }
+  if (painter.List().IsMeasuring() && painter.limit == Painter::kNoLimit) {
+    return painter.List().AddCovered(kept.cover);
   }
   painter.List().AddRecorded(kept.list, painter.limit);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/text/font.h"
+#include "engine/text/font_finder.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
 
@@ -92,6 +94,31 @@ TEST(GlyphAtlas, StaysBoundedAndLeavesOldPagesToTheirUsers) {
   }
   EXPECT_EQ(kept.page.use_count(), 1);
   EXPECT_EQ(atlas.Find(first).region.Size(), kept.region.Size());
+}
+
+// The phases of a glyph moving across the pixel grid share one large picture: asked in any order,
+// and again after others have taken its place, each comes out as it does from a font asked once.
+TEST(Font, AShiftedGlyphIsTheSameInWhateverOrderItsPhasesAreAsked) {
+  const std::optional<FontFile> file = FontFinder().FindMain(false);
+  ASSERT_TRUE(file);
+  Font font(*file, false);
+  const std::u32string glyphs = U"A9g国";
+  const auto expectAlone = [&](int phase) {
+    Font alone(*file, false);
+    for (const char32_t codePoint : glyphs) {
+      const GlyphPicture got = font.RenderShifted(codePoint, 22, phase);
+      const GlyphPicture want = alone.RenderShifted(codePoint, 22, phase);
+      EXPECT_EQ(got.left, want.left) << phase;
+      EXPECT_EQ(got.top, want.top) << phase;
+      EXPECT_EQ(got.bitmap.width, want.bitmap.width) << phase;
+      EXPECT_TRUE(got.bitmap.pixels == want.bitmap.pixels) << phase;
+    }
+  };
+  for (const int phase : {2, 0, 1}) expectAlone(phase);
+  for (char32_t codePoint = U'a'; codePoint < U'a' + 20; ++codePoint) {
+    font.RenderShifted(codePoint, 22, 1);
+  }
+  for (const int phase : {1, 2}) expectAlone(phase);
 }
 
 TEST(Markup, TagsNestAndOnlyCountWhereTheyAreSwitchedOn) {

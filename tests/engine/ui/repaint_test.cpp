@@ -162,6 +162,57 @@ TEST_F(RepaintTest, EveryKindOfChangeRepaintsWhatItCoveredAndCovers) {
   }
 }
 
+// A repaint draws each node where the last painting placed it, unless it or a node above it
+// changed since. These move, scale and fade nodes and change what lies below them, at once or in
+// later frames, with no whole painting in between.
+TEST_F(RepaintTest, WhatLiesBelowAChangedNodeIsRepaintedWhereItIsNow) {
+  InstantiateXml(R"(<Image name="Tag" color="slate" size="40 24" x="30"/>)", Part("Box"));
+  InstantiateXml(R"(<Image name="Dot" color="white" size="24 24"/>)", Part("Row/Chip"));
+  const Ref<Image> tag = Part<Image>("Box/Tag");
+  const Ref<Image> dot = Part<Image>("Row/Chip/Dot");
+  const Ref<CanvasGroup> fade = Part("Box")->Add<CanvasGroup>();
+  const Color gold{0.9f, 0.75f, 0.3f, 1};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a move",
+       [&] {
+         Part("Box")->SetPosition({-100, 200});
+       }},
+      {"a change below the moved node", [&] { tag->SetColor(gold); }},
+      {"a move and a change below it at once",
+       [&] {
+         Part("Box")->SetPosition({-60, 150});
+         tag->SetColor(kWhite);
+       }},
+      {"a scale and a change below it at once",
+       [&] {
+         Part("Box")->SetScale(1.5f);
+         tag->SetColor(gold);
+       }},
+      {"a layout's move and a change below the moved node at once",
+       [&] {
+         Part<Label>("Row/Word")->SetText("加注到全下");
+         dot->SetColor(gold);
+       }},
+      {"a change below the node that the layout moved", [&] { dot->SetColor(kBlack); }},
+      {"a fade to nothing and a change below it",
+       [&] {
+         fade->SetAlpha(0);
+         tag->SetColor(kBlack);
+       }},
+      {"a change below the faded node", [&] { tag->SetColor(kWhite); }},
+      {"the fade undone", [&] { fade->SetAlpha(1); }},
+      {"a change below the node shown again", [&] { tag->SetColor(gold); }},
+  };
+  ExpectSameAsWhole("the first painting");
+  for (const auto& each : cases) {
+    each.change();
+    ExpectSameAsWhole(each.what);
+  }
+}
+
 TEST_F(RepaintTest, AFrameWhereOnlyARingTurnsRepaintsOnlyTheRing) {
   const Ref<Image> ring = Part<Image>("Ring");
   const int64_t before = engine.PixelsPainted();
