@@ -29,6 +29,8 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 // How often a sleeping loop looks whether a picture to prepare has finished decoding.
 constexpr double kPreparingLook = 0.05;
+// Preparing pictures gives way to frames that draw, but for no longer than this.
+constexpr double kLongestPreparingWait = 0.25;
 
 Engine* current = nullptr;
 
@@ -132,7 +134,9 @@ void Engine::Step(double seconds, bool echo) {
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);
-  PrepareDecoded();
+  if (framesDrawn == framesDrawnBefore || Clock::Now() - preparedAt >= kLongestPreparingWait) {
+    PrepareDecoded();
+  }
   stage->EndFrame();
   if (abortReason) throw std::runtime_error(*abortReason);
 }
@@ -140,6 +144,7 @@ void Engine::Step(double seconds, bool echo) {
 void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
   if (!texture || !window) return;
   texture->KeepDecodingAhead();
+  if (preparing.empty()) preparedAt = Clock::Now();
   preparing.emplace_back(texture, level);
 }
 
@@ -150,6 +155,7 @@ void Engine::PrepareDecoded() {
     if (texture && texture->IsDecodingAhead()) continue;
     const int level = waiting->second;
     preparing.erase(waiting);
+    preparedAt = Clock::Now();
     if (texture) Guarded("绘制", [&] { window->Prepare(texture, level); });
     return;
   }

@@ -95,6 +95,7 @@ class Engine {
   std::unique_ptr<Stage> stage;
   std::deque<InputEvent> events;
   std::vector<std::pair<std::weak_ptr<Texture>, int>> preparing;
+  double preparedAt = 0;  // on the clock, when a picture was last prepared or the first asked for
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
   Rect focusCovered;
