@@ -24,6 +24,30 @@ bool KeepsItsLook(const Ref<Node>& node) {
   return static_cast<bool>(node->GetInParents<OwnLook>());
 }
 
+// The nodes of a subtree that keep their look, found once for the whole subtree rather than by
+// asking every ancestor of each label for the component.
+class LookKeepers {
+ public:
+  explicit LookKeepers(const Ref<Node>& root) : all(KeepsItsLook(root)) {
+    if (all) return;
+    for (const Ref<OwnLook>& own : root->GetAllInChildren<OwnLook>()) {
+      keepers.push_back(own->node.Get());
+    }
+  }
+
+  bool Keep(const Ref<Node>& node) const {
+    if (all || keepers.empty()) return all;
+    for (Ref<Node> at = node; at; at = at->Parent()) {
+      if (std::ranges::count(keepers, at.Get()) > 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool all;
+  std::vector<const Node*> keepers;
+};
+
 bool MayClipItsLine(const Ref<Label>& text) {
   const TextStyle& style = text->Style();
   if (style.wide != WideText::Wrap && style.tall != TallText::Truncate) return false;
@@ -48,13 +72,14 @@ void PadTextLeft(const Ref<Node>& text) {
 
 void UiTextCompat::FixRoot(const Ref<Node>& root, bool force) {
   if (!root || (!MarkFixed(root) && !force)) return;
+  const LookKeepers keepers(root);
   std::vector<Ref<Label>> labels = root->GetAllInChildren<Label>();
-  std::erase_if(labels, [](const Ref<Label>& text) { return KeepsItsLook(text->node); });
+  std::erase_if(labels, [&](const Ref<Label>& text) { return keepers.Keep(text->node); });
   // A label may be low only because its layout has not run yet.
   if (std::ranges::any_of(labels, MayClipItsLine)) RebuildLayout(root);
   for (const Ref<Label>& text : labels) FixTextGhosting(text);
   for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
-    if (!KeepsItsLook(button->node)) FixButtonIfBlank(button);
+    if (!keepers.Keep(button->node)) FixButtonIfBlank(button);
   }
   for (const Ref<InputField>& field : root->GetAllInChildren<InputField>()) FixInputField(field);
   FixScrollRectMasks(root);
