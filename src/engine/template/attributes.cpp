@@ -43,14 +43,14 @@ bool Attributes::Read(std::string_view name, float& field) const {
 
 bool Attributes::Read(std::string_view name, Vec2& field) const {
   if (!Has(name)) return false;
-  const std::vector<float> sizes = Sizes(name, 2);
+  const auto sizes = Sizes(name, 2);
   field = {sizes[0], sizes[1]};
   return true;
 }
 
 bool Attributes::Read(std::string_view name, Insets& field) const {
   if (!Has(name)) return false;
-  const std::vector<float> sizes = Sizes(name, 4);
+  const auto sizes = Sizes(name, 4);
   field = {sizes[0], sizes[1], sizes[2], sizes[3]};
   return true;
 }
@@ -96,14 +96,27 @@ std::vector<std::string> Attributes::Words(std::string_view name) const {
   return attribute ? SplitNonEmpty(attribute->value, ' ') : std::vector<std::string>();
 }
 
-std::vector<float> Attributes::Sizes(std::string_view name, size_t count) const {
-  const std::vector<std::string> words = Words(name);
-  if (words.empty() || count % words.size() != 0) FailOn(name, "has the wrong number of values");
-  std::vector<float> sizes;
+std::array<float, 4> Attributes::Sizes(std::string_view name, size_t count) const {
+  // Each value read for a number is in the template's own text, so none of it is copied.
+  constexpr size_t kMostWords = 4;
+  std::array<std::string_view, kMostWords> words;
+  size_t found = 0;
+  const XmlAttribute* attribute = element.Attribute(name);
+  std::string_view rest = attribute ? std::string_view(attribute->value) : std::string_view();
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (end > 0) {
+      if (found == kMostWords) FailOn(name, "has the wrong number of values");
+      words[found++] = rest.substr(0, end);
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  if (found == 0 || count % found != 0) FailOn(name, "has the wrong number of values");
+  std::array<float, kMostWords> sizes{};
   for (size_t i = 0; i < count; ++i) {
-    const std::optional<float> size = ParseSize(words[i % words.size()]);
+    const std::optional<float> size = ParseSize(words[i % found]);
     if (!size) FailOn(name, "is no number");
-    sizes.push_back(*size);
+    sizes[i] = *size;
   }
   return sizes;
 }

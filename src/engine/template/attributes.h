@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include "engine/render/sprite.h"
@@ -68,7 +69,8 @@ class Attributes {
  private:
   [[noreturn]] void FailOn(std::string_view name, std::string_view reason) const;
   std::vector<std::string> Words(std::string_view name) const;
-  std::vector<float> Sizes(std::string_view name, size_t count) const;
+  // Up to four.
+  std::array<float, 4> Sizes(std::string_view name, size_t count) const;
   int IndexOf(std::string_view name, std::initializer_list<std::string_view> choices) const;
   Ref<Node> NodeAt(std::string_view name, const std::string& path) const;
 

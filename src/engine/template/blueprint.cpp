@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -39,12 +40,18 @@ const XmlTree* FindSource(const std::string& path) {
 
 // <TitleBar> stands for common/title_bar, except inside that file.
 const XmlTree* FindCommon(const XmlElement& element) {
-  std::string path = "common/";
-  for (const char c : element.tag) {
-    if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
-    path += c;
+  // Most tags are components, which are asked about again and again.
+  static std::unordered_map<std::string, const XmlTree*> byTag;
+  auto found = byTag.find(element.tag);
+  if (found == byTag.end()) {
+    std::string path = "common/";
+    for (const char c : element.tag) {
+      if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
+      path += c;
+    }
+    found = byTag.emplace(element.tag, FindSource(ToLower(path))).first;
   }
-  const XmlTree* source = FindSource(ToLower(path));
+  const XmlTree* source = found->second;
   return source && source->place.file != element.place.file ? source : nullptr;
 }
 
@@ -147,7 +154,11 @@ void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector
 
 void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into) {
   Blueprint element{static_cast<const XmlElement&>(source), {}};
-  for (XmlAttribute& attribute : element.attributes) attribute.value = Substitute(attribute, scope);
+  for (XmlAttribute& attribute : element.attributes) {
+    if (attribute.value.find("${") != std::string::npos) {
+      attribute.value = Substitute(attribute, scope);
+    }
+  }
   if (!IsTrue(Take(element, "if").value_or("true"))) return;
   if (IsTrue(Take(element, "unless").value_or(""))) return;
   if (element.tag == "Repeat") return Repeat(source, element, scope, into);

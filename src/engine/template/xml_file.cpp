@@ -53,7 +53,8 @@ void SourcePlace::Fail(std::string_view reason) const { throw BadFile(file, line
 
 const XmlAttribute* XmlElement::Attribute(std::string_view name) const {
   for (const XmlAttribute& attribute : attributes) {
-    if (attribute.name != name) continue;
+    // Lengths first: most names differ in theirs, and comparing them costs less than the text.
+    if (attribute.name.size() != name.size() || attribute.name != name) continue;
     attribute.wasRead = true;
     return &attribute;
   }
