@@ -19,6 +19,12 @@ void Component::Apply(const Blueprint& element) {
 
 bool Attributes::Has(std::string_view name) const { return element.Attribute(name) != nullptr; }
 
+bool Attributes::HasAnyOf(std::span<const std::string_view> names) const {
+  return std::ranges::any_of(element.attributes, [&](const XmlAttribute& attribute) {
+    return std::ranges::find(names, std::string_view(attribute.name)) != names.end();
+  });
+}
+
 bool Attributes::Read(std::string_view name, std::string& field) const {
   const XmlAttribute* attribute = element.Attribute(name);
   if (attribute) field = attribute->value;

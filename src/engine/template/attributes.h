@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
@@ -19,6 +20,8 @@ class Attributes {
   Attributes(const XmlElement& element, Ref<Node> node) : element(element), node(std::move(node)) {}
 
   bool Has(std::string_view name) const;
+  // Whether any of them is given, which leaves each unread.
+  bool HasAnyOf(std::span<const std::string_view> names) const;
 
   bool Read(std::string_view name, std::string& field) const;
   bool Read(std::string_view name, bool& field) const;
