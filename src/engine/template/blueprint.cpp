@@ -83,7 +83,8 @@ bool Has(const XmlElement& element, std::string_view name) {
 }
 
 // "size" and "inset" become their single attributes; too few values repeat.
-void Spell(XmlElement& element, std::string_view shorthand, std::vector<std::string> names) {
+void Spell(XmlElement& element, std::string_view shorthand,
+           std::initializer_list<std::string_view> names) {
   const std::optional<std::string> text = Take(element, shorthand);
   if (!text) return;
   const std::vector<std::string> values = SplitNonEmpty(*text, ' ');
@@ -91,8 +92,9 @@ void Spell(XmlElement& element, std::string_view shorthand, std::vector<std::str
     element.place.Fail("wrong number of values in " + std::string(shorthand));
   }
   for (size_t i = 0; i < names.size(); ++i) {
-    if (Has(element, names[i])) continue;
-    element.attributes.push_back({names[i], values[i % values.size()], element.place});
+    const std::string_view name = names.begin()[i];
+    if (Has(element, name)) continue;
+    element.attributes.push_back({std::string(name), values[i % values.size()], element.place});
   }
 }
 
