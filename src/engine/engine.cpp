@@ -94,11 +94,11 @@ double Engine::SecondsToNextFrame() const {
   // the next frame.
   if (!events.empty() || framesDrawn != framesDrawnBefore) return 0;
   const double wake = stage->NextWake() - Clock::Now();
-  return preparing.empty() ? wake : std::min(wake, kPreparingLook);
+  return IsPreparing() ? std::min(wake, kPreparingLook) : wake;
 }
 
 bool Engine::NextFrameIsEcho() const {
-  return events.empty() && framesDrawn != framesDrawnBefore && preparing.empty() &&
+  return events.empty() && framesDrawn != framesDrawnBefore && !IsPreparing() &&
          stage->NextWake() > Clock::Now() + kFrameSeconds;
 }
 
@@ -144,12 +144,25 @@ void Engine::Step(double seconds, bool echo) {
 void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
   if (!texture || !window) return;
   texture->KeepDecodingAhead();
-  if (preparing.empty()) preparedAt = Clock::Now();
+  if (!IsPreparing()) preparedAt = Clock::Now();
   preparing.emplace_back(texture, level);
 }
 
+void Engine::DoAhead(std::function<void()> work) {
+  if (!window) return;
+  if (!IsPreparing()) preparedAt = Clock::Now();
+  workAhead.push_back(std::move(work));
+}
+
 void Engine::PrepareDecoded() {
-  // One a frame, which keeps each frame short.
+  // One a frame, which keeps each frame short. A later screen's work first: it is the larger part.
+  if (!workAhead.empty()) {
+    const std::function<void()> work = std::move(workAhead.front());
+    workAhead.pop_front();
+    preparedAt = Clock::Now();
+    Guarded("预备", work);
+    return;
+  }
   for (auto waiting = preparing.begin(); waiting != preparing.end(); ++waiting) {
     const std::shared_ptr<Texture> texture = waiting->first.lock();
     if (texture && texture->IsDecodingAhead()) continue;
