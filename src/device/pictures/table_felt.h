@@ -18,7 +18,9 @@ struct TableFelt {
   static void DecodeChosenAhead();
   // The chosen felt as DecodeChosenAhead does, and the other pictures that every table shows from
   // its first frame on, at the size it shows them: the print of the first game type on the felt,
-  // the empty seats and the buttons of the top bar. Their copies are made while the hall is idle.
+  // the empty seats, the room's line, the buttons and signal of the top bar, the wait's spinner,
+  // and the dealer's button, the chips, the players' action badges and the cards' backs of a hand
+  // under way. Their copies are made while the loop is idle.
   static void PrepareTableAhead();
 };
 
