@@ -29,8 +29,9 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 // How often a sleeping loop looks whether a picture to prepare has finished decoding.
 constexpr double kPreparingLook = 0.05;
-// Preparing pictures gives way to frames that draw, but for no longer than this.
-constexpr double kLongestPreparingWait = 0.25;
+// Preparing pictures gives way to frames that draw, but for no longer than this: while an
+// animation plays, one picture every third frame.
+constexpr double kLongestPreparingWait = 0.05;
 
 Engine* current = nullptr;
 

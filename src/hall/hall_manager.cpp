@@ -84,7 +84,6 @@ void HallManager::PrepareAhead() {
 }
 
 void HallManager::OnStart() {
-  TableFelt::PrepareTableAhead();
   ShowTab(kGamesTab);
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
   if (std::ssize(bottomToggleGroup->Toggles()) < kTabCount) {

@@ -246,7 +246,7 @@ TEST(Texture, PreparingAheadWaitsWhileFramesDrawButNotForLong) {
     int stillFrames;
     bool prepared;
   };
-  const Case cases[] = {{3, 0, false}, {3, 1, true}, {20, 0, true}};
+  const Case cases[] = {{2, 0, false}, {2, 1, true}, {20, 0, true}};
   for (const auto& [drawnFrames, stillFrames, prepared] : cases) {
     Engine engine(std::make_unique<Window>(Window::Kind::Software, ""));
     const std::filesystem::path file = folder.Path() / "felt";
