@@ -149,9 +149,14 @@ void StartClient() {
   ConnectDevice(run);
   ConnectNetwork(run);
   Stage::Get().LoadScene("First");
-  // Signing in leaves the loop idle for a while: the hall and the table are read meanwhile.
-  HallManager::PrepareAhead();
-  Engine::Get().DoAhead([] { LoadBlueprint("table/game"); });
+  // Signing in leaves the loop idle for a while: the hall and the table are read meanwhile. Even
+  // the list of what to read waits for the first frame, since each picture's size is read from its
+  // file.
+  Engine& engine = Engine::Get();
+  engine.DoAhead([&engine] {
+    HallManager::PrepareAhead();
+    engine.DoAhead([] { LoadBlueprint("table/game"); });
+  });
 }
 
 }  // namespace quorvel
