@@ -48,9 +48,10 @@ class Engine {
   Bitmap Shown();
   // Window pixels to the canvas unit; 1 without a window.
   float PixelScale() const { return window ? window->PixelScale() : 1; }
-  // Copies that level of the texture to the window once its decode ahead is done, one texture a
-  // frame, so that the frame that first shows it has nothing left to wait for. Until then the loop
-  // looks in now and then; it draws nothing for it.
+  // Copies that level of the texture to the window once its decode ahead is done, one texture in a
+  // frame that draws nothing, or now and then while frames draw, so that the frame that first shows
+  // it has nothing left to wait for. Until then the loop looks in now and then; it draws nothing
+  // for it.
   void PrepareAhead(const std::shared_ptr<Texture>& texture, int level);
   // Work that a later screen would otherwise do on its first frame, done in the same turns as the
   // copies above, before them. Without a window there is no frame to spare it for.
