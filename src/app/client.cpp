@@ -14,8 +14,10 @@
 #include "device/status/show_bar.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
+#include "engine/template/blueprint.h"
 #include "engine/template/template.h"
 #include "hall/create/create_game_popup.h"
+#include "hall/hall_manager.h"
 #include "hall/message_manager_main.h"
 #include "login/message_manager_login.h"
 #include "personal/personal_screens.h"
@@ -147,6 +149,14 @@ void StartClient() {
   ConnectDevice(run);
   ConnectNetwork(run);
   Stage::Get().LoadScene("First");
+  // Signing in leaves the loop idle for a while: the hall and the table are read meanwhile. Even
+  // the list of what to read waits for the first frame, since each picture's size is read from its
+  // file.
+  Engine& engine = Engine::Get();
+  engine.DoAhead([&engine] {
+    HallManager::PrepareAhead();
+    engine.DoAhead([] { LoadBlueprint("table/game"); });
+  });
 }
 
 }  // namespace quorvel

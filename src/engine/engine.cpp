@@ -29,6 +29,9 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 // How often a sleeping loop looks whether a picture to prepare has finished decoding.
 constexpr double kPreparingLook = 0.05;
+// Preparing pictures gives way to frames that draw, but for no longer than this: while an
+// animation plays, one picture every third frame.
+constexpr double kLongestPreparingWait = 0.05;
 
 Engine* current = nullptr;
 
@@ -92,11 +95,11 @@ double Engine::SecondsToNextFrame() const {
   // the next frame.
   if (!events.empty() || framesDrawn != framesDrawnBefore) return 0;
   const double wake = stage->NextWake() - Clock::Now();
-  return preparing.empty() ? wake : std::min(wake, kPreparingLook);
+  return IsPreparing() ? std::min(wake, kPreparingLook) : wake;
 }
 
 bool Engine::NextFrameIsEcho() const {
-  return events.empty() && framesDrawn != framesDrawnBefore && preparing.empty() &&
+  return events.empty() && framesDrawn != framesDrawnBefore && !IsPreparing() &&
          stage->NextWake() > Clock::Now() + kFrameSeconds;
 }
 
@@ -132,7 +135,9 @@ void Engine::Step(double seconds, bool echo) {
   }
   if (window && std::exchange(caret, router->Caret()) != router->Caret())
     window->SetTextInput(caret);
-  PrepareDecoded();
+  if (framesDrawn == framesDrawnBefore || Clock::Now() - preparedAt >= kLongestPreparingWait) {
+    PrepareDecoded();
+  }
   stage->EndFrame();
   if (abortReason) throw std::runtime_error(*abortReason);
 }
@@ -140,16 +145,31 @@ void Engine::Step(double seconds, bool echo) {
 void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {
   if (!texture || !window) return;
   texture->KeepDecodingAhead();
+  if (!IsPreparing()) preparedAt = Clock::Now();
   preparing.emplace_back(texture, level);
 }
 
+void Engine::DoAhead(std::function<void()> work) {
+  if (!window) return;
+  if (!IsPreparing()) preparedAt = Clock::Now();
+  workAhead.push_back(std::move(work));
+}
+
 void Engine::PrepareDecoded() {
-  // One a frame, which keeps each frame short.
+  // One a frame, which keeps each frame short. A later screen's work first: it is the larger part.
+  if (!workAhead.empty()) {
+    const std::function<void()> work = std::move(workAhead.front());
+    workAhead.pop_front();
+    preparedAt = Clock::Now();
+    Guarded("预备", work);
+    return;
+  }
   for (auto waiting = preparing.begin(); waiting != preparing.end(); ++waiting) {
     const std::shared_ptr<Texture> texture = waiting->first.lock();
     if (texture && texture->IsDecodingAhead()) continue;
     const int level = waiting->second;
     preparing.erase(waiting);
+    preparedAt = Clock::Now();
     if (texture) Guarded("绘制", [&] { window->Prepare(texture, level); });
     return;
   }

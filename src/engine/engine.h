@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,10 +48,14 @@ class Engine {
   Bitmap Shown();
   // Window pixels to the canvas unit; 1 without a window.
   float PixelScale() const { return window ? window->PixelScale() : 1; }
-  // Copies that level of the texture to the window once its decode ahead is done, one texture a
-  // frame, so that the frame that first shows it has nothing left to wait for. Until then the loop
-  // looks in now and then; it draws nothing for it.
+  // Copies that level of the texture to the window once its decode ahead is done, one texture in a
+  // frame that draws nothing, or now and then while frames draw, so that the frame that first shows
+  // it has nothing left to wait for. Until then the loop looks in now and then; it draws nothing
+  // for it.
   void PrepareAhead(const std::shared_ptr<Texture>& texture, int level);
+  // Work that a later screen would otherwise do on its first frame, done in the same turns as the
+  // copies above, before them. Without a window there is no frame to spare it for.
+  void DoAhead(std::function<void()> work);
   int64_t FramesDrawn() const { return framesDrawn; }
 
   // For tests: each frame is kept in a picture of the canvas even without a window, and
@@ -70,6 +75,7 @@ class Engine {
   double SecondsToNextFrame() const;
   void HandleEvents();
   void PrepareDecoded();
+  bool IsPreparing() const { return !preparing.empty() || !workAhead.empty(); }
   struct Painted {
     Rect bounds;  // in pixels
     float pixels = 0;
@@ -95,6 +101,8 @@ class Engine {
   std::unique_ptr<Stage> stage;
   std::deque<InputEvent> events;
   std::vector<std::pair<std::weak_ptr<Texture>, int>> preparing;
+  std::deque<std::function<void()>> workAhead;
+  double preparedAt = 0;  // on the clock, when a picture was last prepared or the first asked for
   std::optional<Rect> caret;
   std::optional<std::string> abortReason;
   Rect focusCovered;

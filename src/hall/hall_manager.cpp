@@ -5,9 +5,12 @@
 #include "core/shell/popups/popup_common.h"
 #include "core/shell/scenes/waitting.h"
 #include "core/shell/static_data.h"
+#include "device/pictures/pictures_ahead.h"
 #include "device/pictures/table_felt.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/template/blueprint.h"
 #include "engine/ui/toggle.h"
 #include "hall/create/create_game_popup.h"
 #include "hall/games/hall_bottom_panel.h"
@@ -67,8 +70,20 @@ void HallManager::FindGameScreens() {
   screenMatch = containerPopup->Child<ScreenMatch>("ScreenMatch");
 }
 
-void HallManager::OnStart() {
+void HallManager::PrepareAhead() {
+  static constexpr const char* kFirstPagePictures[] = {
+      "icons/games",  "icons/club",  "icons/quick",   "icons/message",   "icons/me",
+      "icons/blinds", "icons/clock", "icons/filter",  "icons/insurance", "img/gtype_0",
+      "img/gtype_1",  "img/gtype_2", "common/avatar",
+  };
+  Engine::Get().DoAhead([] { LoadBlueprint("hall/main"); });
+  PreparePicturesAhead(kFirstPagePictures);
+  PrepareAvatarsAhead();
+  // A table can follow the hall at once.
   TableFelt::PrepareTableAhead();
+}
+
+void HallManager::OnStart() {
   ShowTab(kGamesTab);
   if (PopupCommon::mng) PopupCommon::mng->SetActive(false);
   if (std::ssize(bottomToggleGroup->Toggles()) < kTabCount) {

@@ -55,6 +55,9 @@ class HallManager : public Component {
  public:
   // Empty in the other scenes.
   static Ref<HallManager> GetSingleton() { return singleton; }
+  // Before the hall is entered: has its template read and the pictures of its first page, of its
+  // bottom bar and of a table's first frame copied to the window while the loop is idle.
+  static void PrepareAhead();
 
   // Slides up the built-in pictures; `mode` is a HeadPicker::Mode.
   void OpenSystemHeadPicker(int mode);

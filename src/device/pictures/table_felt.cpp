@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "device/pictures/pictures_ahead.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
@@ -12,8 +13,11 @@ namespace {
 constexpr const char* kChoiceKey = "bg";
 
 constexpr const char* kFirstFramePictures[] = {
-    "img/gametype_0", "table/seat_empty", "icons/menu", "icons/history", "icons/shop",
-    "icons/share",    "icons/dice",       "icons/back", "icons/replay",
+    "img/gametype_0",   "table/seat_empty", "icons/menu",     "icons/history",   "icons/shop",
+    "icons/share",      "icons/dice",       "icons/back",     "icons/replay",    "common/spinner",
+    "wifi/信号3",       "table/dealer",     "table/chip_red", "table/chip_blue", "table/chip_gold",
+    "table/chip_black", "model/0",          "model/1",        "model/2",         "model/3",
+    "model/4",          "model/5",          "model/6",
 };
 
 }  // namespace
@@ -44,14 +48,11 @@ void TableFelt::DecodeChosenAhead() {
 
 void TableFelt::PrepareTableAhead() {
   DecodeChosenAhead();
-  Engine& engine = Engine::Get();
-  for (const char* path : kFirstFramePictures) {
-    // Each is shown at its own size.
-    if (const Sprite sprite = TryLoadSprite(path)) {
-      engine.PrepareAhead(sprite.texture,
-                          sprite.texture->LevelFor(sprite.pixelsPerUnit / engine.PixelScale()));
-    }
-  }
+  PreparePicturesAhead(kFirstFramePictures);
+  // Shown smaller than their own size: the room's blinds and time, and the deck's backs.
+  PreparePictureAhead("icons/blinds", {22, 22});
+  PreparePictureAhead("icons/clock", {22, 22});
+  PreparePictureAhead("pai/card_back_2", {30, 42});
 }
 
 }  // namespace quorvel

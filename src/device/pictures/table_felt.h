@@ -6,7 +6,7 @@ namespace quorvel {
 
 // The felt of every table: one of a few pictures as large as the screen, which the player chooses
 // and the preference "bg" keeps. A screen-sized picture takes longer to decode than a table takes
-// to build, so the hall has the chosen one decoded before any table is entered.
+// to build, so the chosen one is decoded while the player signs in, before any table is entered.
 struct TableFelt {
   // The picture of a choice, counted from 0; empty for one that does not exist.
   static Sprite Picture(int choice);
@@ -18,7 +18,9 @@ struct TableFelt {
   static void DecodeChosenAhead();
   // The chosen felt as DecodeChosenAhead does, and the other pictures that every table shows from
   // its first frame on, at the size it shows them: the print of the first game type on the felt,
-  // the empty seats and the buttons of the top bar. Their copies are made while the hall is idle.
+  // the empty seats, the room's blinds and time, the buttons and signal of the top bar, the wait's
+  // spinner, and the dealer's button, the chips, the players' action badges and the cards' backs
+  // of a hand under way. Their copies are made while the loop is idle.
   static void PrepareTableAhead();
 };
 

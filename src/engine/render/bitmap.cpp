@@ -2,39 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel {
 namespace {
 
-// A weighted sum of pixels. Colours count by their alpha, so that clear pixels darken nothing.
-struct Blend {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 0;
+// A weighted sum of pixels, its four channels side by side. Colours count by their alpha, so that
+// clear pixels darken nothing.
+using Blend = float __attribute__((vector_size(16)));
 
-  void Add(Pixel pixel, float weight) {
+// Adds to each sum what its pixel of the row gives: each colour times the pixel's alpha and the
+// weight, and the alpha times the weight. The first row taken starts the sums, as adding it to zero
+// would.
+#if defined(__SSE2__)
+void AddRow(Blend* sums, const Pixel* source, int width, float weight, bool first) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128 weights = _mm_set1_ps(weight);
+  const __m128 colours = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+  for (const Pixel* end = source + width; source != end; ++source, ++sums) {
+    int32_t bits;
+    std::memcpy(&bits, source, sizeof bits);
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
+    const __m128 lanes = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+    const __m128 share = _mm_mul_ps(_mm_shuffle_ps(lanes, lanes, 0xFF), weights);
+    const __m128 weighed = _mm_or_ps(_mm_and_ps(colours, _mm_mul_ps(lanes, share)),
+                                     _mm_andnot_ps(colours, share));
+    *sums = first ? Blend(weighed) : *sums + Blend(weighed);
+  }
+}
+#else
+void AddRow(Blend* sums, const Pixel* source, int width, float weight, bool first) {
+  for (int x = 0; x < width; ++x) {
+    const Pixel pixel = source[x];
     const float share = pixel.a * weight;
-    r += pixel.r * share;
-    g += pixel.g * share;
-    b += pixel.b * share;
-    a += share;
+    const Blend weighed{pixel.r * share, pixel.g * share, pixel.b * share, share};
+    sums[x] = first ? weighed : sums[x] + weighed;
   }
+}
+#endif
 
-  void Add(const Blend& other, float weight) {
-    r += other.r * weight;
-    g += other.g * weight;
-    b += other.b * weight;
-    a += other.a * weight;
-  }
+// Rounds half away from zero as std::lround does, which no value here needs below zero.
+uint8_t Byte(float value) { return static_cast<uint8_t>(static_cast<long>(double{value} + 0.5)); }
 
-  Pixel Result() const {
-    if (a <= 0) return {};
-    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value)); };
-    const float inverse = 1 / a;
-    return {byte(r * inverse), byte(g * inverse), byte(b * inverse), byte(a)};
-  }
-};
+Pixel Result(const Blend& blend) {
+  if (blend[3] <= 0) return {};
+  const float inverse = 1 / blend[3];
+  return {Byte(blend[0] * inverse), Byte(blend[1] * inverse), Byte(blend[2] * inverse),
+          Byte(blend[3])};
+}
 
 struct Tap {
   int source;
@@ -74,24 +93,26 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
       width, height, [this](int y) { return &At(0, y); }, newWidth, newHeight);
 }
 
-Bitmap Bitmap::ResizedRows(int width, int height, const std::function<const Pixel*(int)>& rowAt,
+Bitmap Bitmap::ResizedRows(int width, int height, RowReader read, const void* rows,
                            int newWidth, int newHeight) {
   Bitmap result(newWidth, newHeight);
   if (width <= 0 || height <= 0 || result.IsEmpty()) return result;
 
-  const auto columns = TapsFor(width, newWidth);
-  const auto rows = TapsFor(height, newHeight);
-  std::vector<Blend> row;
+  const auto columnTaps = TapsFor(width, newWidth);
+  const auto rowTaps = TapsFor(height, newHeight);
+  std::vector<Blend> row(width);
   for (int y = 0; y < newHeight; ++y) {
-    row.assign(width, {});
-    for (const Tap tap : rows[y]) {
-      const Pixel* source = rowAt(tap.source);
-      for (int x = 0; x < width; ++x) row[x].Add(source[x], tap.weight);
+    if (rowTaps[y].empty()) std::ranges::fill(row, Blend{});
+    bool first = true;
+    for (const Tap tap : rowTaps[y]) {
+      AddRow(row.data(), read(rows, tap.source), width, tap.weight, first);
+      first = false;
     }
+    Pixel* out = &result.At(0, y);
     for (int x = 0; x < newWidth; ++x) {
-      Blend blend;
-      for (const Tap tap : columns[x]) blend.Add(row[tap.source], tap.weight);
-      result.At(x, y) = blend.Result();
+      Blend blend{};
+      for (const Tap tap : columnTaps[x]) blend += row[tap.source] * tap.weight;
+      out[x] = Result(blend);
     }
   }
   return result;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,14 +30,25 @@ struct Bitmap {
   Bitmap Resized(int newWidth, int newHeight) const;
   // The same from a picture that is not at hand whole: `rowAt(y)` gives row y, which needs to stay
   // until the next call.
-  static Bitmap ResizedRows(int width, int height, const std::function<const Pixel*(int)>& rowAt,
-                            int newWidth, int newHeight);
+  template <class RowAt>
+  static Bitmap ResizedRows(int width, int height, const RowAt& rowAt, int newWidth,
+                            int newHeight) {
+    const auto read = [](const void* rows, int y) -> const Pixel* {
+      return (*static_cast<const RowAt*>(rows))(y);
+    };
+    return ResizedRows(width, height, read, &rowAt, newWidth, newHeight);
+  }
   // The region is held to the picture.
   Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
 
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
+
+ private:
+  using RowReader = const Pixel* (*)(const void* rows, int y);
+  static Bitmap ResizedRows(int width, int height, RowReader read, const void* rows, int newWidth,
+                            int newHeight);
 };
 
 inline constexpr int kLargestPictureSide = 4096;

@@ -19,6 +19,12 @@ void Component::Apply(const Blueprint& element) {
 
 bool Attributes::Has(std::string_view name) const { return element.Attribute(name) != nullptr; }
 
+bool Attributes::HasAnyOf(std::span<const std::string_view> names) const {
+  return std::ranges::any_of(element.attributes, [&](const XmlAttribute& attribute) {
+    return std::ranges::find(names, std::string_view(attribute.name)) != names.end();
+  });
+}
+
 bool Attributes::Read(std::string_view name, std::string& field) const {
   const XmlAttribute* attribute = element.Attribute(name);
   if (attribute) field = attribute->value;
@@ -30,29 +36,27 @@ bool Attributes::Read(std::string_view name, bool& field) const {
 }
 
 bool Attributes::Read(std::string_view name, int& field) const {
-  if (!Has(name)) return false;
-  field = ToInt(Sizes(name, 1)[0]);
-  return true;
+  const auto sizes = Sizes(name, 1);
+  if (sizes) field = ToInt((*sizes)[0]);
+  return sizes.has_value();
 }
 
 bool Attributes::Read(std::string_view name, float& field) const {
-  if (!Has(name)) return false;
-  field = Sizes(name, 1)[0];
-  return true;
+  const auto sizes = Sizes(name, 1);
+  if (sizes) field = (*sizes)[0];
+  return sizes.has_value();
 }
 
 bool Attributes::Read(std::string_view name, Vec2& field) const {
-  if (!Has(name)) return false;
-  const std::vector<float> sizes = Sizes(name, 2);
-  field = {sizes[0], sizes[1]};
-  return true;
+  const auto sizes = Sizes(name, 2);
+  if (sizes) field = {(*sizes)[0], (*sizes)[1]};
+  return sizes.has_value();
 }
 
 bool Attributes::Read(std::string_view name, Insets& field) const {
-  if (!Has(name)) return false;
-  const std::vector<float> sizes = Sizes(name, 4);
-  field = {sizes[0], sizes[1], sizes[2], sizes[3]};
-  return true;
+  const auto sizes = Sizes(name, 4);
+  if (sizes) field = {(*sizes)[0], (*sizes)[1], (*sizes)[2], (*sizes)[3]};
+  return sizes.has_value();
 }
 
 bool Attributes::Read(std::string_view name, Color& field) const {
@@ -96,21 +100,38 @@ std::vector<std::string> Attributes::Words(std::string_view name) const {
   return attribute ? SplitNonEmpty(attribute->value, ' ') : std::vector<std::string>();
 }
 
-std::vector<float> Attributes::Sizes(std::string_view name, size_t count) const {
-  const std::vector<std::string> words = Words(name);
-  if (words.empty() || count % words.size() != 0) FailOn(name, "has the wrong number of values");
-  std::vector<float> sizes;
+std::optional<std::array<float, 4>> Attributes::Sizes(std::string_view name,
+                                                     size_t count) const {
+  // Each value read for a number is in the template's own text, so none of it is copied.
+  constexpr size_t kMostWords = 4;
+  std::array<std::string_view, kMostWords> words;
+  size_t found = 0;
+  const XmlAttribute* attribute = element.Attribute(name);
+  if (!attribute) return std::nullopt;
+  std::string_view rest = attribute->value;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (end > 0) {
+      if (found == kMostWords) FailOn(name, "has the wrong number of values");
+      words[found++] = rest.substr(0, end);
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  if (found == 0 || count % found != 0) FailOn(name, "has the wrong number of values");
+  std::array<float, kMostWords> sizes{};
   for (size_t i = 0; i < count; ++i) {
-    const std::optional<float> size = ParseSize(words[i % words.size()]);
+    const std::optional<float> size = ParseSize(words[i % found]);
     if (!size) FailOn(name, "is no number");
-    sizes.push_back(*size);
+    sizes[i] = *size;
   }
   return sizes;
 }
 
-int Attributes::IndexOf(std::string_view name,
-                        std::initializer_list<std::string_view> choices) const {
-  const auto* found = std::ranges::find(choices, element.Attribute(name)->value);
+std::optional<int> Attributes::IndexOf(std::string_view name,
+                                       std::initializer_list<std::string_view> choices) const {
+  const XmlAttribute* attribute = element.Attribute(name);
+  if (!attribute) return std::nullopt;
+  const auto* found = std::ranges::find(choices, attribute->value);
   if (found == choices.end()) {
     const std::vector<std::string> all(choices.begin(), choices.end());
     FailOn(name, "is none of " + Join(all, ", "));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <optional>
+#include <span>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
@@ -18,6 +21,8 @@ class Attributes {
   Attributes(const XmlElement& element, Ref<Node> node) : element(element), node(std::move(node)) {}
 
   bool Has(std::string_view name) const;
+  // Whether any of them is given, which leaves each unread.
+  bool HasAnyOf(std::span<const std::string_view> names) const;
 
   bool Read(std::string_view name, std::string& field) const;
   bool Read(std::string_view name, bool& field) const;
@@ -52,9 +57,9 @@ class Attributes {
   template <class Enum>
   bool Choose(std::string_view name, Enum& field,
               std::initializer_list<std::string_view> choices) const {
-    if (!Has(name)) return false;
-    field = static_cast<Enum>(IndexOf(name, choices));
-    return true;
+    const std::optional<int> index = IndexOf(name, choices);
+    if (index) field = static_cast<Enum>(*index);
+    return index.has_value();
   }
 
   template <class Value>
@@ -68,8 +73,11 @@ class Attributes {
  private:
   [[noreturn]] void FailOn(std::string_view name, std::string_view reason) const;
   std::vector<std::string> Words(std::string_view name) const;
-  std::vector<float> Sizes(std::string_view name, size_t count) const;
-  int IndexOf(std::string_view name, std::initializer_list<std::string_view> choices) const;
+  // Up to four; none when the attribute is absent.
+  std::optional<std::array<float, 4>> Sizes(std::string_view name, size_t count) const;
+  // None when the attribute is absent.
+  std::optional<int> IndexOf(std::string_view name,
+                             std::initializer_list<std::string_view> choices) const;
   Ref<Node> NodeAt(std::string_view name, const std::string& path) const;
 
   template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -39,12 +40,18 @@ const XmlTree* FindSource(const std::string& path) {
 
 // <TitleBar> stands for common/title_bar, except inside that file.
 const XmlTree* FindCommon(const XmlElement& element) {
-  std::string path = "common/";
-  for (const char c : element.tag) {
-    if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
-    path += c;
+  // Most tags are components, which are asked about again and again.
+  static std::unordered_map<std::string, const XmlTree*> byTag;
+  auto found = byTag.find(element.tag);
+  if (found == byTag.end()) {
+    std::string path = "common/";
+    for (const char c : element.tag) {
+      if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
+      path += c;
+    }
+    found = byTag.emplace(element.tag, FindSource(ToLower(path))).first;
   }
-  const XmlTree* source = FindSource(ToLower(path));
+  const XmlTree* source = found->second;
   return source && source->place.file != element.place.file ? source : nullptr;
 }
 
@@ -76,7 +83,8 @@ bool Has(const XmlElement& element, std::string_view name) {
 }
 
 // "size" and "inset" become their single attributes; too few values repeat.
-void Spell(XmlElement& element, std::string_view shorthand, std::vector<std::string> names) {
+void Spell(XmlElement& element, std::string_view shorthand,
+           std::initializer_list<std::string_view> names) {
   const std::optional<std::string> text = Take(element, shorthand);
   if (!text) return;
   const std::vector<std::string> values = SplitNonEmpty(*text, ' ');
@@ -84,8 +92,9 @@ void Spell(XmlElement& element, std::string_view shorthand, std::vector<std::str
     element.place.Fail("wrong number of values in " + std::string(shorthand));
   }
   for (size_t i = 0; i < names.size(); ++i) {
-    if (Has(element, names[i])) continue;
-    element.attributes.push_back({names[i], values[i % values.size()], element.place});
+    const std::string_view name = names.begin()[i];
+    if (Has(element, name)) continue;
+    element.attributes.push_back({std::string(name), values[i % values.size()], element.place});
   }
 }
 
@@ -147,7 +156,11 @@ void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector
 
 void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into) {
   Blueprint element{static_cast<const XmlElement&>(source), {}};
-  for (XmlAttribute& attribute : element.attributes) attribute.value = Substitute(attribute, scope);
+  for (XmlAttribute& attribute : element.attributes) {
+    if (attribute.value.find("${") != std::string::npos) {
+      attribute.value = Substitute(attribute, scope);
+    }
+  }
   if (!IsTrue(Take(element, "if").value_or("true"))) return;
   if (IsTrue(Take(element, "unless").value_or(""))) return;
   if (element.tag == "Repeat") return Repeat(source, element, scope, into);

@@ -1,6 +1,7 @@
 #include "engine/template/placement.h"
 
 #include <optional>
+#include <string_view>
 
 namespace quorvel {
 namespace {
@@ -25,6 +26,11 @@ struct Span {
   float offsetMax;
 };
 
+// Between the edges of the anchor box, less what is given for either edge.
+Span Stretched(float from, float to, std::optional<float> low, std::optional<float> high) {
+  return {from, to, 0.5f, low.value_or(0), -high.value_or(0)};
+}
+
 std::optional<float> Optional(const Attributes& attributes, const char* name) {
   float value = 0;
   return attributes.Read(name, value) ? std::optional(value) : std::nullopt;
@@ -39,7 +45,7 @@ Span SpanOf(const Attributes& attributes, Axis axis, float from, float to) {
   const float size = attributes.Get(names.size, 0.f);
 
   if (!HasOwnSize(attributes, axis) && !middle) {
-    return {from, to, 0.5f, low.value_or(0), -high.value_or(0)};
+    return Stretched(from, to, low, high);
   }
   if (low.has_value() + high.has_value() + middle.has_value() > 1) {
     attributes.Fail(std::string("too much said about the place along ") + names.middle);
@@ -60,6 +66,21 @@ bool HasOwnSize(const Attributes& attributes, Axis axis) {
 void ApplyPlacement(Node& node, const Attributes& attributes) {
   Vec2 from{0, 0};
   Vec2 to{1, 1};
+  // Most elements say nothing of their place, and are stretched over their parent.
+  static constexpr std::string_view kPlacing[] = {
+      "anchor", "anchorMin", "anchorMax", "left",   "right", "x",     "width",    "bottom",
+      "top",    "y",         "height",    "fit",    "pivot", "scale", "rotation",
+  };
+  if (!attributes.HasAnyOf(kPlacing)) {
+    const Span x = Stretched(from.x, to.x, std::nullopt, std::nullopt);
+    const Span y = Stretched(from.y, to.y, std::nullopt, std::nullopt);
+    node.SetAnchors({x.anchorMin, y.anchorMin}, {x.anchorMax, y.anchorMax});
+    node.SetPivot({x.pivot, y.pivot});
+    node.SetOffsets({x.offsetMin, y.offsetMin}, {x.offsetMax, y.offsetMax});
+    node.SetScale({1, 1});
+    node.SetRotation(0);
+    return;
+  }
   if (attributes.Read("anchor", from)) to = from;
   attributes.Read("anchorMin", from);
   attributes.Read("anchorMax", to);

@@ -53,6 +53,9 @@ void SourcePlace::Fail(std::string_view reason) const { throw BadFile(file, line
 
 const XmlAttribute* XmlElement::Attribute(std::string_view name) const {
   for (const XmlAttribute& attribute : attributes) {
+    // Lengths and first letters first: most names differ in those, which cost less to compare.
+    if (attribute.name.size() != name.size()) continue;
+    if (!name.empty() && attribute.name[0] != name[0]) continue;
     if (attribute.name != name) continue;
     attribute.wasRead = true;
     return &attribute;

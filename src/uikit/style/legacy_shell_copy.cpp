@@ -53,7 +53,7 @@ std::string LegacyShellCopy::Sanitize(std::string_view text) {
 
 void LegacyShellCopy::FixAllTexts(const Ref<Node>& root) {
   if (!root) return;
-  for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+  for (const Ref<Label>& label : UiTextCompat::LabelsIn(root)) {
     const std::string text = Sanitize(label->Text());
     if (text == label->Text()) continue;
     label->SetText(text);

@@ -1,6 +1,8 @@
 #include "uikit/style/ui_text_compat.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/ui/widgets.h"
 
@@ -20,9 +22,48 @@ bool MarkFixed(const Ref<Node>& root) {
   return true;
 }
 
+// What GetAllInChildren<T> gives, in its order. Whether a class is a T is worked out once for each
+// class, which costs less than casting every component of a large subtree.
+template <class T>
+std::vector<Ref<T>> AllIn(const Ref<Node>& root) {
+  static std::unordered_map<const std::type_info*, bool> isT;
+  std::vector<Ref<T>> all;
+  for (const Ref<Component>& component : root->GetAllInChildren<Component>()) {
+    if (!component) continue;
+    const auto [known, added] = isT.try_emplace(&typeid(*component), false);
+    if (added) known->second = component.As<T>() != nullptr;
+    if (known->second) all.push_back(component.As<T>());
+  }
+  return all;
+}
+
 bool KeepsItsLook(const Ref<Node>& node) {
   return static_cast<bool>(node->GetInParents<OwnLook>());
 }
+
+// The nodes of a subtree that keep their look, found once for the whole subtree rather than by
+// asking every ancestor of each label for the component.
+class LookKeepers {
+ public:
+  explicit LookKeepers(const Ref<Node>& root) : all(KeepsItsLook(root)) {
+    if (all) return;
+    for (const Ref<OwnLook>& own : AllIn<OwnLook>(root)) {
+      keepers.push_back(own->node.Get());
+    }
+  }
+
+  bool Keep(const Ref<Node>& node) const {
+    if (all || keepers.empty()) return all;
+    for (Ref<Node> at = node; at; at = at->Parent()) {
+      if (std::ranges::count(keepers, at.Get()) > 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool all;
+  std::vector<const Node*> keepers;
+};
 
 bool MayClipItsLine(const Ref<Label>& text) {
   const TextStyle& style = text->Style();
@@ -48,17 +89,20 @@ void PadTextLeft(const Ref<Node>& text) {
 
 void UiTextCompat::FixRoot(const Ref<Node>& root, bool force) {
   if (!root || (!MarkFixed(root) && !force)) return;
-  std::vector<Ref<Label>> labels = root->GetAllInChildren<Label>();
-  std::erase_if(labels, [](const Ref<Label>& text) { return KeepsItsLook(text->node); });
+  const LookKeepers keepers(root);
+  std::vector<Ref<Label>> labels = LabelsIn(root);
+  std::erase_if(labels, [&](const Ref<Label>& text) { return keepers.Keep(text->node); });
   // A label may be low only because its layout has not run yet.
   if (std::ranges::any_of(labels, MayClipItsLine)) RebuildLayout(root);
   for (const Ref<Label>& text : labels) FixTextGhosting(text);
-  for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
-    if (!KeepsItsLook(button->node)) FixButtonIfBlank(button);
+  for (const Ref<Button>& button : AllIn<Button>(root)) {
+    if (!keepers.Keep(button->node)) FixButtonIfBlank(button);
   }
-  for (const Ref<InputField>& field : root->GetAllInChildren<InputField>()) FixInputField(field);
+  for (const Ref<InputField>& field : AllIn<InputField>(root)) FixInputField(field);
   FixScrollRectMasks(root);
 }
+
+std::vector<Ref<Label>> UiTextCompat::LabelsIn(const Ref<Node>& root) { return AllIn<Label>(root); }
 
 void UiTextCompat::FixTextGhosting(const Ref<Label>& text) {
   if (!text) return;
@@ -89,7 +133,7 @@ void UiTextCompat::FixInputField(const Ref<InputField>& field) {
 
 void UiTextCompat::FixScrollRectMasks(const Ref<Node>& root) {
   if (!root) return;
-  for (const Ref<ScrollView>& view : root->GetAllInChildren<ScrollView>()) {
+  for (const Ref<ScrollView>& view : AllIn<ScrollView>(root)) {
     const Ref<Node> viewport = view->Viewport() ? view->Viewport() : view->Find("Viewport");
     if (viewport) viewport->GetOrAdd<RectClip>();
     view->node->GetOrAdd<RectClip>();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -36,6 +37,8 @@ class UiTextCompat {
   // `force` a root is repaired only once.
   static void FixRoot(const Ref<Node>& root, bool force = false);
   static void FixTextGhosting(const Ref<Label>& text);
+  // What GetAllInChildren<Label> gives, for less on a large subtree.
+  static std::vector<Ref<Label>> LabelsIn(const Ref<Node>& root);
   static void FixInputField(const Ref<InputField>& field);
   static void FixScrollRectMasks(const Ref<Node>& root);
 

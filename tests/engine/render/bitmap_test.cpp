@@ -20,6 +20,7 @@
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/stage.h"
 
 namespace quorvel {
 namespace {
@@ -235,6 +236,35 @@ TEST(Texture, ALaterDecodeAheadLetsAnEarlierOneGoUnlessAWindowWaitsForIt) {
   EXPECT_EQ(felt->Level(1).pixels, Bitmap(2, 1, kRed).pixels);
   EXPECT_EQ(backdrop->Level(0).pixels, Bitmap(4, 2).pixels);
   EXPECT_EQ(later->Level(0).pixels, Bitmap(4, 2, kRed).pixels);
+}
+
+TEST(Texture, PreparingAheadWaitsWhileFramesDrawButNotForLong) {
+  const Platform platform(Platform::Kind::Recording);
+  const TemporaryFolder folder;
+  struct Case {
+    int drawnFrames;
+    int stillFrames;
+    bool prepared;
+  };
+  const Case cases[] = {{2, 0, false}, {2, 1, true}, {20, 0, true}};
+  for (const auto& [drawnFrames, stillFrames, prepared] : cases) {
+    Engine engine(std::make_unique<Window>(Window::Kind::Software, ""));
+    const std::filesystem::path file = folder.Path() / "felt";
+    std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2, kRed));
+    const auto felt = std::make_shared<Texture>(file, PictureSize{4, 2}, "felt");
+    felt->DecodeAhead(1);
+    engine.PrepareAhead(felt, 1);
+    while (felt->IsDecodingAhead()) std::this_thread::yield();
+    for (int frame = 0; frame < drawnFrames; ++frame) {
+      Stage::Get().Invalidate();
+      engine.Step(Engine::kFrameSeconds);
+    }
+    for (int frame = 0; frame < stillFrames; ++frame) engine.Step(Engine::kFrameSeconds);
+    // Once the window has taken the decode ahead, only a decode on the spot sees the file change.
+    std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(4, 2));
+    EXPECT_EQ(felt->Level(1).pixels, Bitmap(2, 1, prepared ? Pixel{} : kRed).pixels)
+        << drawnFrames << " drawn, " << stillFrames << " still";
+  }
 }
 
 TEST(Texture, OnlyTheMainThreadDecodesAhead) {
