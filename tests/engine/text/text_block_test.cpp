@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
 
@@ -92,6 +93,20 @@ TEST(GlyphAtlas, StaysBoundedAndLeavesOldPagesToTheirUsers) {
   }
   EXPECT_EQ(kept.page.use_count(), 1);
   EXPECT_EQ(atlas.Find(first).region.Size(), kept.region.Size());
+}
+
+// A screen's text fills a few rows, and a page costs as much as it is tall; the largest glyph with
+// the widest outline still finds room.
+TEST(GlyphAtlas, PagesAreOnlyAsTallAsTheirGlyphsNeed) {
+  GlyphAtlas atlas;
+  const GlyphAtlas::Glyph small = atlas.Find({.codePoint = U'一', .size = 20});
+  ASSERT_TRUE(small.page);
+  EXPECT_LE(small.page->Size().height, small.page->Size().width / 2);
+  const GlyphAtlas::Glyph large =
+      atlas.Find({.codePoint = U'国', .size = GlyphAtlas::kLargestSize, .outline = 8});
+  ASSERT_TRUE(large.page);
+  EXPECT_GE(large.region.min.y, 0);
+  EXPECT_LE(large.region.max.y, static_cast<float>(large.page->Size().height));
 }
 
 TEST(Markup, TagsNestAndOnlyCountWhereTheyAreSwitchedOn) {
