@@ -2,6 +2,7 @@
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
