@@ -49,6 +49,7 @@ class MixerSpeaker : public Speaker {
     if (!Open()) return kNoVoice;
     lastSound = Clock::now();
     const Held held(device);
+    LetFinishedGo();
     const auto free = std::ranges::find(tracks, false, &Track::isPlaying);
     if (free == tracks.end()) return kNoVoice;
     Track& track = *free;
@@ -167,8 +168,16 @@ class MixerSpeaker : public Speaker {
     return false;
   }
 
-  bool IsAnyPlaying() const {
+  // A track that has ended keeps its samples until the card's thread is held.
+  void LetFinishedGo() {
+    for (Track& track : tracks) {
+      if (!track.isPlaying) track.samples = {};
+    }
+  }
+
+  bool IsAnyPlaying() {
     const Held held(device);
+    LetFinishedGo();
     return std::ranges::any_of(tracks, &Track::isPlaying);
   }
 
