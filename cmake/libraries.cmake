@@ -2,6 +2,7 @@
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
@@ -10,4 +11,4 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 
 # By name: the feature macros in SDL's own flags would clash with the precompiled headers.
-set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image)

@@ -24,6 +24,10 @@ namespace {
 // bound to the largest block freed so far, and keep the next ones for itself.
 constexpr int kReturnedBlockBytes = 1 << 20;
 
+// The threads beside the main one allocate little, and an arena of each one's own would keep what
+// it freed for itself alone: one arena serves them all. Set before main, ahead of every thread.
+[[maybe_unused]] const int oneArena = mallopt(M_ARENA_MAX, 1);
+
 // After a stall, animations go on from where they were and do not jump to their end.
 constexpr double kLongestFrame = 1.0 / 3;
 

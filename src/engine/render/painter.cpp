@@ -499,10 +499,12 @@ void Painter::DrawRegion(const std::shared_ptr<Texture>& atlas, const Rect& regi
   const Pixel tint = Tint(color);
   const Vec2 size = region.Size();
   if (tint.a == 0 || !Begin(toPixels.Apply(Rect{{}, size}), atlas, 0)) return;
-  const auto side = static_cast<float>(atlas->Size().width);
+  const auto width = static_cast<float>(atlas->Size().width);
+  const auto height = static_cast<float>(atlas->Size().height);
   DrawList::Point* to = list.MorePoints(4);
   for (const Vec2 corner : {Vec2{}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
-    *to++ = {toPixels.Apply(corner), tint, (region.min + corner) / side};
+    const Vec2 texel = region.min + corner;
+    *to++ = {toPixels.Apply(corner), tint, {texel.x / width, texel.y / height}};
   }
   list.AddQuad(0, 1, 2, 3);
 }

@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <climits>
+#include <csetjmp>
+#include <cstring>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/surface.h"
@@ -67,6 +70,110 @@ std::optional<PictureSize> PngSize(std::string_view bytes) {
 
 namespace {
 
+// A PNG of 8-bit RGB or RGBA rows without interlacing or a transparent colour, which is what the
+// art and most pictures are, read a row at a time: a large picture that is shrunk as it is decoded
+// never lies in memory whole. Its rows are what the library's own reader gives. Other kinds, and a
+// header that this reader refuses, are left to that reader; damaged rows refuse the picture.
+class PngRows {
+ public:
+  explicit PngRows(std::string_view bytes) : bytes(bytes) {
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
+    if (png) info = png_create_info_struct(png);
+    isPlain = info && Start();
+    isReady = isPlain;
+  }
+
+  ~PngRows() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+
+  // False when the library's own reader is to read it, or its header is damaged.
+  bool IsPlain() const { return isPlain; }
+  int Width() const { return static_cast<int>(width); }
+  int Height() const { return static_cast<int>(height); }
+
+  // The next row, as RGBA; false when the data are damaged.
+  bool Read(Pixel* row) {
+    if (!isReady) return false;
+    isReady = ReadRow(reinterpret_cast<png_bytep>(row));
+    return isReady;
+  }
+
+ private:
+  [[noreturn]] static void Fail(png_structp png, png_const_charp) {
+    std::longjmp(png_jmpbuf(png), 1);
+  }
+  static void Warn(png_structp, png_const_charp) {}
+
+  static void Take(png_structp png, png_bytep data, size_t count) {
+    auto* rows = static_cast<PngRows*>(png_get_io_ptr(png));
+    if (count > rows->bytes.size() - rows->at) png_error(png, "cut short");
+    std::memcpy(data, rows->bytes.data() + rows->at, count);
+    rows->at += count;
+  }
+
+  // Nothing here may need its destructor run: an error jumps straight back to the setjmp.
+  bool Start() {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, this, Take);
+    png_set_user_limits(png, kLargestPictureSide, kLargestPictureSide);
+    png_read_info(png, info);
+    int depth = 0;
+    int type = 0;
+    int interlace = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &type, &interlace, nullptr, nullptr);
+    const bool isSimple =
+        depth == 8 && interlace == PNG_INTERLACE_NONE &&
+        (type == PNG_COLOR_TYPE_RGB_ALPHA ||
+         (type == PNG_COLOR_TYPE_RGB && !png_get_valid(png, info, PNG_INFO_tRNS)));
+    if (!isSimple) return false;
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == size_t{width} * sizeof(Pixel);
+  }
+
+  bool ReadRow(png_bytep row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_row(png, row, nullptr);
+    return true;
+  }
+
+  std::string_view bytes;
+  size_t at = 0;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  bool isPlain = false;
+  bool isReady = false;  // no row was damaged
+};
+
+std::optional<Bitmap> DecodeRows(PngRows& rows) {
+  Bitmap bitmap(rows.Width(), rows.Height());
+  for (int y = 0; y < bitmap.height; ++y) {
+    if (!rows.Read(&bitmap.At(0, y))) return std::nullopt;
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodeRows(PngRows& rows, int width, int height) {
+  if (rows.Width() == width && rows.Height() == height) return DecodeRows(rows);
+  // Rows are asked for in order, each at most twice.
+  std::vector<Pixel> row(static_cast<size_t>(rows.Width()));
+  int read = -1;
+  bool failed = false;
+  const auto rowAt = [&](int y) -> const Pixel* {
+    while (read < y && !failed) {
+      failed = !rows.Read(row.data());
+      ++read;
+    }
+    return row.data();
+  };
+  Bitmap bitmap = Bitmap::ResizedRows(rows.Width(), rows.Height(), rowAt, width, height);
+  if (failed) return std::nullopt;
+  return bitmap;
+}
+
 Surface DecodeSurface(std::string_view bytes) {
   const bool isPng = PngSize(bytes).has_value();
   if (bytes.size() > INT_MAX || !(isPng || IsAllowedJpeg(bytes))) return nullptr;
@@ -79,12 +186,18 @@ Surface DecodeSurface(std::string_view bytes) {
 }  // namespace
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+  if (PngSize(bytes)) {
+    if (PngRows rows(bytes); rows.IsPlain()) return DecodeRows(rows);
+  }
   Bitmap bitmap = ToBitmap(DecodeSurface(bytes));
   if (bitmap.IsEmpty()) return std::nullopt;
   return bitmap;
 }
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, int width, int height) {
+  if (PngSize(bytes)) {
+    if (PngRows rows(bytes); rows.IsPlain()) return DecodeRows(rows, width, height);
+  }
   Bitmap bitmap = ToBitmap(DecodeSurface(bytes), width, height);
   if (bitmap.IsEmpty()) return std::nullopt;
   return bitmap;

@@ -27,6 +27,7 @@ uint64_t scenes = 0;
 uint64_t frames = 0;
 // Long enough for the new scene's first frames, and for what it shows at once to have arrived.
 constexpr double kSceneSettlingSeconds = 1;
+constexpr int kRowsReadAtOnce = 64;
 
 }  // namespace
 
@@ -175,9 +176,16 @@ Bitmap Renderer::ReadFrom(SDL_Texture* target, const SDL_Rect* rect) {
   }
   Bitmap bitmap(width, height);
   SDL_SetRenderTarget(device, target);
-  if (SDL_RenderReadPixels(device, rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                           Pitch(bitmap)) != 0) {
-    LogDrawFailure();
+  // A few rows at a time: the renderer reads each part through a buffer of the part's size, which
+  // would otherwise double what a whole picture holds.
+  const SDL_Rect whole = rect ? *rect : SDL_Rect{0, 0, width, height};
+  for (int row = 0; row < bitmap.height; row += kRowsReadAtOnce) {
+    const SDL_Rect part{whole.x, whole.y + row, whole.w, std::min(kRowsReadAtOnce, whole.h - row)};
+    if (SDL_RenderReadPixels(device, &part, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, row),
+                             Pitch(bitmap)) != 0) {
+      LogDrawFailure();
+      break;
+    }
   }
   SDL_SetRenderTarget(device, nullptr);
   for (Pixel& pixel : bitmap.pixels) pixel.a = 255;

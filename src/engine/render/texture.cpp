@@ -205,11 +205,11 @@ Bitmap Texture::Decode() const {
   return Bitmap(size.width, size.height);
 }
 
-std::shared_ptr<Texture> Texture::MakeAtlas(int side) {
+std::shared_ptr<Texture> Texture::MakeAtlas(int width, int height) {
   auto atlas = std::make_shared<Texture>(Bitmap(), "atlas");
-  atlas->size = {side, side};
+  atlas->size = {width, height};
   atlas->isAtlas = true;
-  atlas->alphas.assign(static_cast<size_t>(side) * side, 0);
+  atlas->alphas.assign(static_cast<size_t>(width) * height, 0);
   atlas->Paste(Bitmap(kWhiteCorner, kWhiteCorner, {255, 255, 255, 255}), 0, 0);
   return atlas;
 }

@@ -40,10 +40,10 @@ class Texture {
   // While a decode ahead is under way, so that taking it would wait.
   bool IsDecodingAhead() const;
 
-  // An empty square that is filled from the top through Paste. Its first pixels are white, which
+  // An empty picture that is filled from the top through Paste. Its first pixels are white, which
   // lets flat shapes join its batches. Most of what it holds is white ink, which it keeps as alpha
   // alone.
-  static std::shared_ptr<Texture> MakeAtlas(int side);
+  static std::shared_ptr<Texture> MakeAtlas(int width, int height);
   static constexpr int kWhiteCorner = 2;
 
   // Never used twice, unlike an address.

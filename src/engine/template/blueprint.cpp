@@ -24,6 +24,21 @@ struct Scope {
 
 void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into);
 
+// Reading and expanding grow the lists as they go. What is kept for the whole process keeps only
+// what it holds; nothing points into it yet.
+template <class Element>
+void Compact(Element& element) {
+  element.attributes.shrink_to_fit();
+  element.children.shrink_to_fit();
+  for (Element& child : element.children) Compact(child);
+}
+
+template <class Element>
+Element Compacted(Element element) {
+  Compact(element);
+  return element;
+}
+
 // Null when there is no such template.
 const XmlTree* FindSource(const std::string& path) {
   static std::map<std::string, std::optional<XmlTree>> sources;
@@ -31,7 +46,7 @@ const XmlTree* FindSource(const std::string& path) {
   if (found == sources.end()) {
     std::optional<XmlTree> tree;
     if (const auto file = FindResource("templates", path, "xml")) {
-      tree = ParseXml(ReadFile(*file).value_or(""), "assets/templates/" + path + ".xml");
+      tree = Compacted(ParseXml(ReadFile(*file).value_or(""), "assets/templates/" + path + ".xml"));
     }
     found = sources.emplace(path, std::move(tree)).first;
   }
@@ -190,12 +205,12 @@ const Blueprint& LoadBlueprint(std::string_view path) {
   if (const auto found = blueprints.find(path); found != blueprints.end()) return found->second;
   const XmlTree* source = FindSource(std::string(path));
   if (!source) throw BadFile("assets/templates/" + std::string(path) + ".xml", 1, "no such file");
-  return blueprints.emplace(path, Include(*source, {}, 0)).first->second;
+  return blueprints.emplace(path, Compacted(Include(*source, {}, 0))).first->second;
 }
 
 const Blueprint& ParseBlueprint(std::string_view xml, const std::string& file) {
   static std::deque<Blueprint> blueprints;
-  return blueprints.emplace_back(Include(ParseXml(xml, file), {}, 0));
+  return blueprints.emplace_back(Compacted(Include(ParseXml(xml, file), {}, 0)));
 }
 
 }  // namespace quorvel

@@ -10,8 +10,8 @@
 namespace quorvel {
 namespace {
 
-constexpr int kPageSide = 1024;
 constexpr int kShelfStep = 8;
+constexpr int kTallestGlyph = 512;
 // Each glyph is drawn with one clear pixel around it, and filtering reaches for one more.
 constexpr int kMargin = 2;
 constexpr float kWidestOutline = 8;
@@ -81,7 +81,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Request& request) {
 GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture) {
   const int width = picture.bitmap.width + 2 * kMargin;
   const int height = picture.bitmap.height + 2 * kMargin;
-  if (picture.bitmap.IsEmpty() || width > kPageSide || height > kPageSide / 2) return {};
+  if (picture.bitmap.IsEmpty() || width > kPageWidth || height > kTallestGlyph) return {};
 
   Shelf& shelf = ShelfFor(width, height);
   const int left = std::exchange(shelf.used, shelf.used + width);
@@ -97,21 +97,25 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphPicture& picture) {
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves) {
-    if (shelf.height == height && shelf.used + width <= kPageSide) return shelf;
+    if (shelf.height == height && shelf.used + width <= kPageWidth) return shelf;
   }
   const auto bottom = [this] { return shelves.back().top + shelves.back().height; };
-  if (!page || bottom() + height > kPageSide) StartPage();
+  if (!page || bottom() + height > page->Size().height) StartPage(height);
   return shelves.emplace_back(Shelf{bottom(), height, 0});
 }
 
-void GlyphAtlas::StartPage() {
-  if (pageCount == kMostPages) {
+void GlyphAtlas::StartPage(int shelfHeight) {
+  int height = kPageHeight;
+  while (height < Texture::kWhiteCorner + shelfHeight) height *= 2;
+  if (rows + height > kMostRows) {
     glyphs.clear();
     pageCount = 0;
+    rows = 0;
   }
   ++pageCount;
-  page = Texture::MakeAtlas(kPageSide);
-  shelves = {{0, Texture::kWhiteCorner, kPageSide}};
+  rows += height;
+  page = Texture::MakeAtlas(kPageWidth, height);
+  shelves = {{0, Texture::kWhiteCorner, kPageWidth}};
 }
 
 }  // namespace quorvel

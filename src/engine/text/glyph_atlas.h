@@ -18,7 +18,12 @@ class GlyphAtlas {
  public:
   // Larger text is drawn by enlarging glyphs of this size.
   static constexpr float kLargestSize = 256;
-  static constexpr size_t kMostPages = 6;
+  // A screen's glyphs mostly fill a few rows, so a page is low unless a glyph needs it taller. The
+  // pages together hold no more than so many rows of pixels.
+  static constexpr int kPageWidth = 1024;
+  static constexpr int kPageHeight = 512;
+  static constexpr int kMostRows = 6 * 1024;
+  static constexpr size_t kMostPages = kMostRows / kPageHeight;
 
   struct Request {
     char32_t codePoint = 0;
@@ -53,12 +58,13 @@ class GlyphAtlas {
 
   Glyph Store(const GlyphPicture& picture);
   Shelf& ShelfFor(int width, int height);
-  void StartPage();
+  void StartPage(int height);
 
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::shared_ptr<Texture> page;
   std::vector<Shelf> shelves;
   size_t pageCount = 0;
+  int rows = 0;  // of all pages since it last started afresh
 };
 
 }  // namespace quorvel

@@ -5,10 +5,10 @@
 namespace quorvel {
 namespace {
 
-// What the atlas must hold: every paste laid over a clear white square.
+// What the atlas must hold: every paste laid over a clear white picture, wider than it is high.
 TEST(Texture, AnAtlasGivesBackWhatWasPastedWhetherWhiteOrColoured) {
-  const auto atlas = Texture::MakeAtlas(16);
-  Bitmap expected(16, 16, {255, 255, 255, 0});
+  const auto atlas = Texture::MakeAtlas(16, 8);
+  Bitmap expected(16, 8, {255, 255, 255, 0});
   const auto paste = [&](const Bitmap& piece, int x, int y) {
     atlas->Paste(piece, x, y);
     for (int row = 0; row < piece.height; ++row) {
@@ -26,7 +26,7 @@ TEST(Texture, AnAtlasGivesBackWhatWasPastedWhetherWhiteOrColoured) {
   emoji.At(0, 0) = {255, 255, 255, 30};
   paste(emoji, 9, 4);
 
-  EXPECT_EQ(atlas->RowsOf({0, 16}).pixels, expected.pixels);
+  EXPECT_EQ(atlas->RowsOf({0, 8}).pixels, expected.pixels);
   EXPECT_EQ(atlas->Pixels().pixels, expected.pixels);
   const Texture::Rows changed = atlas->ChangedSince(before);
   EXPECT_EQ(changed.from, 3);

@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/font_finder.h"
 #include "engine/text/glyph_atlas.h"
@@ -119,6 +120,20 @@ TEST(Font, AShiftedGlyphIsTheSameInWhateverOrderItsPhasesAreAsked) {
     font.RenderShifted(codePoint, 22, 1);
   }
   for (const int phase : {1, 2}) expectAlone(phase);
+}
+
+// A screen's text fills a few rows, and a page costs as much as it is tall; the largest glyph with
+// the widest outline still finds room.
+TEST(GlyphAtlas, PagesAreOnlyAsTallAsTheirGlyphsNeed) {
+  GlyphAtlas atlas;
+  const GlyphAtlas::Glyph small = atlas.Find({.codePoint = U'一', .size = 20});
+  ASSERT_TRUE(small.page);
+  EXPECT_LE(small.page->Size().height, small.page->Size().width / 2);
+  const GlyphAtlas::Glyph large =
+      atlas.Find({.codePoint = U'国', .size = GlyphAtlas::kLargestSize, .outline = 8});
+  ASSERT_TRUE(large.page);
+  EXPECT_GE(large.region.min.y, 0);
+  EXPECT_LE(large.region.max.y, static_cast<float>(large.page->Size().height));
 }
 
 TEST(Markup, TagsNestAndOnlyCountWhereTheyAreSwitchedOn) {
