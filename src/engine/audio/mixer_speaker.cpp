@@ -49,7 +49,6 @@ class MixerSpeaker : public Speaker {
     if (!Open()) return kNoVoice;
     lastSound = Clock::now();
     const Held held(device);
-    LetFinishedGo();
     const auto free = std::ranges::find(tracks, false, &Track::isPlaying);
     if (free == tracks.end()) return kNoVoice;
     Track& track = *free;
@@ -168,16 +167,8 @@ class MixerSpeaker : public Speaker {
     return false;
   }
 
-  // A track that has ended keeps its samples until the card's thread is held.
-  void LetFinishedGo() {
-    for (Track& track : tracks) {
-      if (!track.isPlaying) track.samples = {};
-    }
-  }
-
-  bool IsAnyPlaying() {
+  bool IsAnyPlaying() const {
     const Held held(device);
-    LetFinishedGo();
     return std::ranges::any_of(tracks, &Track::isPlaying);
   }
 
