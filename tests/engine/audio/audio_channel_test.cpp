@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +85,47 @@ TEST_F(DesktopAudioTest, TheSoundCardIsLetGoWhileQuietAndTakenAgainForTheNextSou
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   EXPECT_TRUE(speaker->IsPlaying(voice));
   EXPECT_EQ(MixerThreads(), 1);
+}
+
+// What reaches the card, through SDL's driver that writes the stream to a file: each clip at its
+// volume, two at once summed wherever they overlap, and silence after them. The second may start a
+// buffer later than the first, so the whole stream is weighed.
+TEST_F(DesktopAudioTest, ClipsAreMixedAtTheirVolumes) {
+  UseSoundDriver("disk");
+  const std::filesystem::path file = folder.Path() / "card.raw";
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    const std::unique_ptr<Speaker> speaker = MakeMixerSpeaker(10);
+    const auto quarter =
+        std::make_shared<AudioClip>(AudioClip{"quarter", std::vector<float>(4410, 0.25f), 44100});
+    const Speaker::Voice loud = speaker->Play(*quarter, 1, false);
+    const Speaker::Voice soft = speaker->Play(*quarter, 0.5f, false);
+    for (int tries = 0; tries < 300 && speaker->IsPlaying(soft); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(speaker->IsPlaying(loud));
+    EXPECT_FALSE(speaker->IsPlaying(soft));
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream stream(file, std::ios::binary);
+  std::vector<int16_t> samples;
+  for (int16_t sample = 0; stream.read(reinterpret_cast<char*>(&sample), 2);) {
+    samples.push_back(sample);
+  }
+  // A quarter of full scale, and half of that; both together where they overlap. Each is rounded
+  // on its own.
+  constexpr int kLoud = 8192;
+  constexpr int kSoft = kLoud / 2;
+  int64_t sum = 0;
+  int strays = 0;
+  for (const int16_t sample : samples) {
+    sum += sample;
+    strays += std::ranges::none_of(std::array{0, kSoft, kLoud, kLoud + kSoft},
+                                   [sample](int level) { return std::abs(sample - level) <= 2; });
+  }
+  EXPECT_EQ(strays, 0);
+  EXPECT_NEAR(static_cast<double>(sum), 2.0 * 4410 * (kLoud + kSoft), 2 * 2 * 4410);
+  EXPECT_EQ(samples.back(), 0);
 }
 
 TEST_F(DesktopAudioTest, TheMicrophoneGivesAClipOfTheAskedLength) {
