@@ -29,8 +29,8 @@ void AddRow(Blend* sums, const Pixel* source, int width, float weight, bool firs
     const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
     const __m128 lanes = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
     const __m128 share = _mm_mul_ps(_mm_shuffle_ps(lanes, lanes, 0xFF), weights);
-    const __m128 weighed = _mm_or_ps(_mm_and_ps(colours, _mm_mul_ps(lanes, share)),
-                                     _mm_andnot_ps(colours, share));
+    const __m128 weighed =
+        _mm_or_ps(_mm_and_ps(colours, _mm_mul_ps(lanes, share)), _mm_andnot_ps(colours, share));
     *sums = first ? Blend(weighed) : *sums + Blend(weighed);
   }
 }
@@ -93,8 +93,8 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
       width, height, [this](int y) { return &At(0, y); }, newWidth, newHeight);
 }
 
-Bitmap Bitmap::ResizedRows(int width, int height, RowReader read, const void* rows,
-                           int newWidth, int newHeight) {
+Bitmap Bitmap::ResizedRows(int width, int height, RowReader read, const void* rows, int newWidth,
+                           int newHeight) {
   Bitmap result(newWidth, newHeight);
   if (width <= 0 || height <= 0 || result.IsEmpty()) return result;
 

@@ -100,8 +100,7 @@ std::vector<std::string> Attributes::Words(std::string_view name) const {
   return attribute ? SplitNonEmpty(attribute->value, ' ') : std::vector<std::string>();
 }
 
-std::optional<std::array<float, 4>> Attributes::Sizes(std::string_view name,
-                                                     size_t count) const {
+std::optional<std::array<float, 4>> Attributes::Sizes(std::string_view name, size_t count) const {
   // Each value read for a number is in the template's own text, so none of it is copied.
   constexpr size_t kMostWords = 4;
   std::array<std::string_view, kMostWords> words;

@@ -68,8 +68,8 @@ void ApplyPlacement(Node& node, const Attributes& attributes) {
   Vec2 to{1, 1};
   // Most elements say nothing of their place, and are stretched over their parent.
   static constexpr std::string_view kPlacing[] = {
-      "anchor", "anchorMin", "anchorMax", "left",   "right", "x",     "width",    "bottom",
-      "top",    "y",         "height",    "fit",    "pivot", "scale", "rotation",
+      "anchor", "anchorMin", "anchorMax", "left", "right", "x",     "width",    "bottom",
+      "top",    "y",         "height",    "fit",  "pivot", "scale", "rotation",
   };
   if (!attributes.HasAnyOf(kPlacing)) {
     const Span x = Stretched(from.x, to.x, std::nullopt, std::nullopt);
