@@ -7,8 +7,8 @@
 namespace quorvel {
 
 // A text of the templates, kept once for the whole process: equal texts share one copy, and each
-// use of one is a pointer. Templates repeat a few thousand names and values some tens of thousands
-// of times, and live as long as the process.
+// use of one is a pointer. Most names and values recur across elements and templates, which live
+// as long as the process.
 class KeptText {
  public:
   KeptText();
