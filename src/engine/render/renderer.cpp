@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -25,8 +26,12 @@ void LogDrawFailure() { LogOnce(fmt::format("绘制失败: {}", SDL_GetError()))
 // Scenes and frames begin on the main thread, as drawing does.
 uint64_t scenes = 0;
 uint64_t frames = 0;
+double clockSeconds = 0;  // the engine's time, as of the latest frame begun
 // Long enough for the new scene's first frames, and for what it shows at once to have arrived.
 constexpr double kSceneSettlingSeconds = 1;
+// Within one scene too, a picture read from a file that nothing drew for this long of the engine's
+// time leaves the copies: at a table, the cards of hands long over.
+constexpr double kUnusedSeconds = 30;
 constexpr int kRowsReadAtOnce = 64;
 
 }  // namespace
@@ -200,7 +205,10 @@ void Renderer::ForgetTextures() {
 
 void Renderer::NoteSceneChange() { ++scenes; }
 
-void Renderer::NoteFrame() { ++frames; }
+void Renderer::NoteFrame(double seconds) {
+  ++frames;
+  clockSeconds += seconds;
+}
 
 void Renderer::Prepare(const std::shared_ptr<Texture>& texture, int level) {
   // Preparing is no drawing: it tells nothing of what the scene shows.
@@ -220,18 +228,28 @@ void Renderer::LetUnusedGo() {
     sceneFrame = frames;
     isSweepDue = true;
   }
+  if (clockSeconds - lookedAt >= kUnusedSeconds) {
+    LetGoUnusedSince(usesAtLook);
+    usesAtLook = uses;
+    lookedAt = clockSeconds;
+  }
   // Not in the frame that first drew the scene, which may not have drawn all it shows yet.
   if (!isSweepDue || frames == sceneFrame || now - sceneSeconds < kSceneSettlingSeconds) return;
   isSweepDue = false;
-  std::erase_if(copies, [this](const auto& entry) {
+  LetGoUnusedSince(usesAtScene);
+}
+
+void Renderer::LetGoUnusedSince(uint64_t since) {
+  const size_t gone = std::erase_if(copies, [since](const auto& entry) {
     const Copy& copy = entry.second;
     const std::shared_ptr<Texture> source = copy.source.lock();
-    if (!source || !source->IsFromFile() || copy.isPrepared || copy.lastUse > usesAtScene) {
-      return false;
-    }
+    if (!source || !source->IsFromFile() || copy.isPrepared || copy.lastUse > since) return false;
     if (copy.texture) SDL_DestroyTexture(copy.texture);
     return true;
   });
+  // Pictures are smaller than what the allocator hands back by itself, so what they held, and what
+  // the scene before freed, would stay with the process.
+  if (gone > 0) malloc_trim(0);
 }
 
 SDL_Texture* Renderer::CopyOf(const std::shared_ptr<Texture>& texture, int level) {

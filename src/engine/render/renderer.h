@@ -46,9 +46,11 @@ class Renderer {
   // Makes the copy of that level of the texture that drawing it would make, and keeps it.
   void Prepare(const std::shared_ptr<Texture>& texture, int level);
   // The pictures of a scene that is gone leave the copies, but for those read from files alone,
-  // and not before the next scene has been drawn for a while; those it draws again come back.
+  // and not before the next scene has been drawn for a while; those it draws again come back. So
+  // do those that a long scene has not drawn for a while of the engine's time.
   static void NoteSceneChange();
-  static void NoteFrame();
+  // `seconds`: how far the frame moves the engine's clock.
+  static void NoteFrame(double seconds = 0);
 
  private:
   struct Copy {
@@ -71,6 +73,8 @@ class Renderer {
   void FreeOrphans();
   // Once a while after the scene changed, lets the copies go that none drew since then.
   void LetUnusedGo();
+  // Those from files and not prepared, that none drew since that many uses.
+  void LetGoUnusedSince(uint64_t since);
 
   SDL_Renderer* device;
   SDL_Surface* surface;
@@ -85,6 +89,8 @@ class Renderer {
   double sceneSeconds = 0;
   uint64_t sceneFrame = 0;
   bool isSweepDue = false;
+  uint64_t usesAtLook = 0;
+  double lookedAt = 0;
   bool isPreparing = false;
 };
 

@@ -50,7 +50,7 @@ void Stage::DefineScene(std::string name, SceneBuilder builder) {
 }
 
 void Stage::BeginFrame(double seconds) {
-  Renderer::NoteFrame();
+  Renderer::NoteFrame(seconds);
   Clock::Advance(seconds);
   if (Clock::HasReached(wakeAt)) wakeAt = std::numeric_limits<double>::infinity();
   if (const auto name = std::exchange(sceneToLoad, std::nullopt)) ReplaceScene(*name);

@@ -27,7 +27,7 @@ bool Attributes::HasAnyOf(std::span<const std::string_view> names) const {
 
 bool Attributes::Read(std::string_view name, std::string& field) const {
   const XmlAttribute* attribute = element.Attribute(name);
-  if (attribute) field = attribute->value;
+  if (attribute) field = attribute->value.Str();
   return attribute != nullptr;
 }
 
@@ -92,7 +92,7 @@ void Attributes::Fail(std::string_view reason) const { element.place.Fail(reason
 
 void Attributes::FailOn(std::string_view name, std::string_view reason) const {
   const XmlAttribute& attribute = *element.Attribute(name);
-  attribute.place.Fail(fmt::format("{}=\"{}\" {}", name, attribute.value, reason));
+  attribute.place.Fail(fmt::format("{}=\"{}\" {}", name, attribute.value.Str(), reason));
 }
 
 std::vector<std::string> Attributes::Words(std::string_view name) const {

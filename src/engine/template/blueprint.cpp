@@ -57,14 +57,14 @@ const XmlTree* FindSource(const std::string& path) {
 const XmlTree* FindCommon(const XmlElement& element) {
   // Most tags are components, which are asked about again and again.
   static std::unordered_map<std::string, const XmlTree*> byTag;
-  auto found = byTag.find(element.tag);
+  auto found = byTag.find(element.tag.Str());
   if (found == byTag.end()) {
     std::string path = "common/";
     for (const char c : element.tag) {
       if (c >= 'A' && c <= 'Z' && !path.ends_with('/')) path += '_';
       path += c;
     }
-    found = byTag.emplace(element.tag, FindSource(ToLower(path))).first;
+    found = byTag.emplace(element.tag.Str(), FindSource(ToLower(path))).first;
   }
   const XmlTree* source = found->second;
   return source && source->place.file != element.place.file ? source : nullptr;
@@ -85,22 +85,25 @@ std::string Substitute(const XmlAttribute& attribute, const Scope& scope) {
   return result.append(rest);
 }
 
-std::optional<std::string> Take(XmlElement& element, std::string_view name) {
-  const auto found = std::ranges::find(element.attributes, name, &XmlAttribute::name);
+// The value is kept for the whole process, so it outlives the attribute.
+std::optional<std::string_view> Take(XmlElement& element, std::string_view name) {
+  const auto found = std::ranges::find_if(
+      element.attributes, [&](const XmlAttribute& attribute) { return attribute.name == name; });
   if (found == element.attributes.end()) return std::nullopt;
-  std::string value = std::move(found->value);
+  const std::string_view value = found->value;
   element.attributes.erase(found);
   return value;
 }
 
 bool Has(const XmlElement& element, std::string_view name) {
-  return std::ranges::count(element.attributes, name, &XmlAttribute::name) > 0;
+  return std::ranges::any_of(element.attributes,
+                             [&](const XmlAttribute& attribute) { return attribute.name == name; });
 }
 
 // "size" and "inset" become their single attributes; too few values repeat.
 void Spell(XmlElement& element, std::string_view shorthand,
            std::initializer_list<std::string_view> names) {
-  const std::optional<std::string> text = Take(element, shorthand);
+  const std::optional<std::string_view> text = Take(element, shorthand);
   if (!text) return;
   const std::vector<std::string> values = SplitNonEmpty(*text, ' ');
   if (values.empty() || names.size() % values.size() != 0) {
@@ -109,11 +112,12 @@ void Spell(XmlElement& element, std::string_view shorthand,
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string_view name = names.begin()[i];
     if (Has(element, name)) continue;
-    element.attributes.push_back({std::string(name), values[i % values.size()], element.place});
+    element.attributes.push_back(
+        {KeptText(name), KeptText(values[i % values.size()]), element.place});
   }
 }
 
-bool IsTrue(const std::string& text) { return !text.empty() && text != "false"; }
+bool IsTrue(std::string_view text) { return !text.empty() && text != "false"; }
 
 // An includer that places the root along an axis replaces how the template placed it.
 void DropPlacement(Blueprint& root, const XmlElement& includer, const char* low, const char* high,
@@ -133,7 +137,8 @@ Blueprint Include(const XmlTree& source, Blueprint includer, int depth) {
   std::vector<Blueprint> roots;
   if (source.tag == "Template") {
     for (const XmlAttribute& parameter : source.attributes) {
-      scope.parameters[parameter.name] = Take(includer, parameter.name).value_or(parameter.value);
+      scope.parameters[parameter.name.Str()] =
+          Take(includer, parameter.name).value_or(parameter.value);
     }
     for (const XmlTree& child : source.children) Expand(child, scope, roots);
   } else {
@@ -145,8 +150,10 @@ Blueprint Include(const XmlTree& source, Blueprint includer, int depth) {
   DropPlacement(root, includer, "left", "right", "x", "width");
   DropPlacement(root, includer, "bottom", "top", "y", "height");
   for (XmlAttribute& attribute : includer.attributes) {
-    const std::optional<std::string> own = Take(root, attribute.name);
-    if (own && attribute.name == "with") attribute.value = *own + " " + attribute.value;
+    const std::optional<std::string_view> own = Take(root, attribute.name);
+    if (own && attribute.name == "with") {
+      attribute.value = KeptText(std::string(*own) + " " + attribute.value.Str());
+    }
     root.attributes.push_back(std::move(attribute));
   }
   std::ranges::move(includer.children, std::back_inserter(root.children));
@@ -155,7 +162,7 @@ Blueprint Include(const XmlTree& source, Blueprint includer, int depth) {
 
 void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector<Blueprint>& into) {
   std::vector<std::string> values = SplitNonEmpty(Take(element, "values").value_or(""), ' ');
-  if (const std::optional<std::string> count = Take(element, "count")) {
+  if (const std::optional<std::string_view> count = Take(element, "count")) {
     const int number = ParseInt(*count).value_or(-1);
     if (number < 0) element.place.Fail("count is no whole number");
     values.resize(number);
@@ -172,8 +179,8 @@ void Repeat(const XmlTree& source, XmlElement& element, Scope scope, std::vector
 void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& into) {
   Blueprint element{static_cast<const XmlElement&>(source), {}};
   for (XmlAttribute& attribute : element.attributes) {
-    if (attribute.value.find("${") != std::string::npos) {
-      attribute.value = Substitute(attribute, scope);
+    if (attribute.value.Str().find("${") != std::string::npos) {
+      attribute.value = KeptText(Substitute(attribute, scope));
     }
   }
   if (!IsTrue(Take(element, "if").value_or("true"))) return;
@@ -190,7 +197,7 @@ void Expand(const XmlTree& source, const Scope& scope, std::vector<Blueprint>& i
 
   const XmlTree* included = FindCommon(element);
   if (element.tag == "Include") {
-    const std::string path = Take(element, "template").value_or("");
+    const std::string path(Take(element, "template").value_or(""));
     included = FindSource(path);
     if (!included) element.place.Fail("no template \"" + path + "\"");
   }

@@ -20,7 +20,7 @@ T& Ensure(Node& node) {
 
 void AttachNamed(Node& node, const Blueprint& element, const Attributes& attributes) {
   std::vector<std::string> names = SplitNonEmpty(attributes.Get("with", std::string()), ' ');
-  if (element.tag != "Node") names.insert(names.begin(), element.tag);
+  if (element.tag != "Node") names.insert(names.begin(), element.tag.Str());
   for (const std::string& name : names) {
     const Node::Maker maker = FindComponentMaker(name);
     if (!maker) attributes.Fail("no component or common template " + name);
@@ -56,7 +56,7 @@ void SizeForLayout(Node& node, const Attributes& attributes) {
 
 void BuildNode(const Blueprint& element, Node& node, Built& built) {
   const Attributes attributes(element, &node);
-  node.SetName(attributes.Get("name", element.tag));
+  node.SetName(attributes.Get("name", element.tag.Str()));
   node.SetActive(attributes.Get("active", true));
   ApplyPlacement(node, attributes);
   AttachNamed(node, element, attributes);
@@ -70,7 +70,7 @@ void BuildNode(const Blueprint& element, Node& node, Built& built) {
 void ConfigureNode(Node& node, const Blueprint& element) {
   for (const auto& component : node.OwnedComponents()) component->Apply(element);
   for (const XmlAttribute& attribute : element.attributes) {
-    if (!attribute.wasRead) attribute.place.Fail("unknown attribute " + attribute.name);
+    if (!attribute.wasRead) attribute.place.Fail("unknown attribute " + attribute.name.Str());
   }
 }
 

@@ -57,9 +57,11 @@ void Define(Named<Value>& values, const XmlElement& entry,
   const XmlAttribute* text = entry.Attribute("value");
   if (!name || !text) entry.place.Fail("needs a name and a value");
   const std::optional<Value> value = parse(text->value);
-  if (!value) entry.place.Fail("bad value \"" + text->value + "\"");
+  if (!value) entry.place.Fail("bad value \"" + text->value.Str() + "\"");
   // A repeated name would otherwise override the first one unseen.
-  if (!values.emplace(name->value, *value).second) entry.place.Fail("repeats " + name->value);
+  if (!values.emplace(name->value.Str(), *value).second) {
+    entry.place.Fail("repeats " + name->value.Str());
+  }
 }
 
 Theme ReadTheme() {
@@ -73,7 +75,7 @@ Theme ReadTheme() {
     } else if (entry.tag == "Size") {
       Define(theme.sizes, entry, ParseFloat);
     } else {
-      entry.place.Fail("unknown element " + entry.tag);
+      entry.place.Fail("unknown element " + entry.tag.Str());
     }
   }
   return theme;

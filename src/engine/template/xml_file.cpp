@@ -3,7 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <set>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/base/errors.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 class Reader {
  public:
-  Reader(std::string_view text, const std::string& name) {
-    static std::set<std::string> files;
-    file = *files.insert(name).first;
+  Reader(std::string_view text, const std::string& name) : file(name) {
     for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) {
       lineEnds.push_back(static_cast<ptrdiff_t>(at));
     }
@@ -27,7 +26,7 @@ class Reader {
 
   XmlTree Read(pugi::xml_node source) const {
     XmlTree tree;
-    tree.tag = source.name();
+    tree.tag = KeptText(source.name());
     tree.place = PlaceOf(source.offset_debug());
     if (source.type() != pugi::node_element) tree.place.Fail("text outside an attribute");
     for (const pugi::xml_attribute attribute : source.attributes()) {
@@ -36,27 +35,50 @@ class Reader {
       }
       // Names point into the parser's copy of the text, so their distance is a distance in it.
       const SourcePlace place = PlaceOf(source.offset_debug() + (attribute.name() - source.name()));
-      tree.attributes.push_back({attribute.name(), attribute.value(), place});
+      tree.attributes.push_back(
+          {KeptText(attribute.name()), KeptText(attribute.value()), place});
     }
     for (const pugi::xml_node child : source.children()) tree.children.push_back(Read(child));
     return tree;
   }
 
  private:
-  std::string_view file;
+  KeptText file;
   std::vector<ptrdiff_t> lineEnds;
 };
 
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+const std::string* Keep(std::string_view text) {
+  static std::mutex guard;
+  static std::unordered_set<std::string, TextHash, std::equal_to<>> kept;
+  const std::scoped_lock lock(guard);
+  auto found = kept.find(text);
+  if (found == kept.end()) found = kept.emplace(text).first;
+  return &*found;
+}
+
 }  // namespace
+
+KeptText::KeptText() {
+  static const std::string* const empty = Keep({});
+  text = empty;
+}
+
+KeptText::KeptText(std::string_view text) : text(Keep(text)) {}
 
 void SourcePlace::Fail(std::string_view reason) const { throw BadFile(file, line, reason); }
 
 const XmlAttribute* XmlElement::Attribute(std::string_view name) const {
   for (const XmlAttribute& attribute : attributes) {
     // Lengths and first letters first: most names differ in those, which cost less to compare.
-    if (attribute.name.size() != name.size()) continue;
-    if (!name.empty() && attribute.name[0] != name[0]) continue;
-    if (attribute.name != name) continue;
+    const std::string& own = attribute.name.Str();
+    if (own.size() != name.size()) continue;
+    if (!name.empty() && own[0] != name[0]) continue;
+    if (own != name) continue;
     attribute.wasRead = true;
     return &attribute;
   }

@@ -6,17 +6,40 @@
 
 namespace quorvel {
 
+// A text of the templates, kept once for the whole process: equal texts share one copy, and each
+// use of one is a pointer. Most names and values recur across elements and templates, which live
+// as long as the process.
+class KeptText {
+ public:
+  KeptText();
+  explicit KeptText(std::string_view text);
+
+  const std::string& Str() const { return *text; }
+  operator std::string_view() const { return *text; }
+  size_t size() const { return text->size(); }
+  bool empty() const { return text->empty(); }
+  auto begin() const { return text->begin(); }
+  auto end() const { return text->end(); }
+
+  // Equal texts are one copy.
+  friend bool operator==(KeptText a, KeptText b) { return a.text == b.text; }
+  friend bool operator==(KeptText a, std::string_view b) { return *a.text == b; }
+
+ private:
+  const std::string* text;
+};
+
 struct SourcePlace {
   // Throws BadFile.
   [[noreturn]] void Fail(std::string_view reason) const;
 
-  std::string_view file;  // lives as long as the process
+  KeptText file;
   int line = 0;
 };
 
 struct XmlAttribute {
-  std::string name;
-  std::string value;
+  KeptText name;
+  KeptText value;
   SourcePlace place;
   mutable bool wasRead = false;
 };
@@ -25,7 +48,7 @@ struct XmlElement {
   // Null when it has none of that name. Marks it as read.
   const XmlAttribute* Attribute(std::string_view name) const;
 
-  std::string tag;
+  KeptText tag;
   std::vector<XmlAttribute> attributes;
   SourcePlace place;
 };

@@ -204,6 +204,33 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
   }
 }
 
+// Within one scene, a picture read from a file that nothing drew for a long while of the engine's
+// time leaves the copies too, and is read anew when it is drawn again; one drawn meanwhile stays.
+TEST(Window, PicturesUndrawnForLongInOneSceneAreReadAgain) {
+  const TemporaryFolder folder;
+  Window window(Window::Kind::Software, "");
+  const auto Drawn = [&](const std::shared_ptr<Texture>& texture) {
+    DrawList list;
+    Painter(list, 1).DrawSprite({.texture = texture}, {{0, 0}, {100, 100}}, kWhite);
+    return PixelAt(window.Capture(list), 50, 50);
+  };
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const char* name : {"left alone", "drawn now and then"}) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 4, kRed));
+    textures.push_back(std::make_shared<Texture>(folder.Path() / name, PictureSize{4, 4}, name));
+    EXPECT_EQ(Drawn(textures.back()), kRed) << name;
+  }
+  for (int minute = 0; minute < 2; ++minute) {
+    Renderer::NoteFrame(31);
+    Drawn(textures[1]);
+  }
+  for (const char* name : {"left alone", "drawn now and then"}) {
+    std::ofstream(folder.Path() / name, std::ios::binary) << EncodePng(Bitmap(4, 4, kBlue));
+  }
+  EXPECT_EQ(Drawn(textures[0]), kBlue);
+  EXPECT_EQ(Drawn(textures[1]), kRed);
+}
+
 // Draws the canvas blue, then two red parts, and checks that the display was sent all of the first
 // frame and only those parts of the second. Gives all of the output.
 Rect ExpectPresentsOnlyWhatWasDrawn(Window& window) {
