@@ -35,8 +35,7 @@ class Reader {
       }
       // Names point into the parser's copy of the text, so their distance is a distance in it.
       const SourcePlace place = PlaceOf(source.offset_debug() + (attribute.name() - source.name()));
-      tree.attributes.push_back(
-          {KeptText(attribute.name()), KeptText(attribute.value()), place});
+      tree.attributes.push_back({KeptText(attribute.name()), KeptText(attribute.value()), place});
     }
     for (const pugi::xml_node child : source.children()) tree.children.push_back(Read(child));
     return tree;
