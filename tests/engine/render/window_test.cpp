@@ -152,6 +152,13 @@ TEST(Window, ChineseTextIsCenteredInItsBoxAtEverySize) {
   }
 }
 
+// The colour in which the window draws the picture over a square of the canvas.
+Pixel DrawnBy(Window& window, const std::shared_ptr<Texture>& texture) {
+  DrawList list;
+  Painter(list, 1).DrawSprite({.texture = texture}, {{0, 0}, {100, 100}}, kWhite);
+  return PixelAt(window.Capture(list), 50, 50);
+}
+
 // A picture read from a file that the next scene has not drawn leaves the window's copies a while
 // after the scene changed, and is read anew when it is drawn again; one drawn since, or prepared,
 // stays. Each file is then changed, so that which was read anew shows. The frame that first drew
@@ -160,9 +167,7 @@ TEST(Window, PicturesOfASceneThatIsGoneAreReadAgain) {
   const TemporaryFolder folder;
   Window window(Window::Kind::Software, "");
   const auto Drawn = [&](const std::shared_ptr<Texture>& texture) {
-    DrawList list;
-    Painter(list, 1).DrawSprite({.texture = texture}, {{0, 0}, {100, 100}}, kWhite);
-    return PixelAt(window.Capture(list), 50, 50);
+    return DrawnBy(window, texture);
   };
   const struct {
     const char* name;
@@ -210,9 +215,7 @@ TEST(Window, PicturesUndrawnForLongInOneSceneAreReadAgain) {
   const TemporaryFolder folder;
   Window window(Window::Kind::Software, "");
   const auto Drawn = [&](const std::shared_ptr<Texture>& texture) {
-    DrawList list;
-    Painter(list, 1).DrawSprite({.texture = texture}, {{0, 0}, {100, 100}}, kWhite);
-    return PixelAt(window.Capture(list), 50, 50);
+    return DrawnBy(window, texture);
   };
   std::vector<std::shared_ptr<Texture>> textures;
   for (const char* name : {"left alone", "drawn now and then"}) {
