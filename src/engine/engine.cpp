@@ -31,6 +31,12 @@ constexpr int kReturnedBlockBytes = 1 << 20;
 // After a stall, animations go on from where they were and do not jump to their end.
 constexpr double kLongestFrame = 1.0 / 3;
 
+// The graphics driver and the scenes free much of what they take, but in blocks between others
+// still in use, which the allocator keeps for itself unless told. Handing them back takes about a
+// tenth of a millisecond; it is done while frames are drawn at most once a second of the clock's
+// time, and when the loop goes to sleep for at least that long.
+constexpr double kReturnMemorySeconds = 1;
+
 // How often a sleeping loop looks whether a picture to prepare has finished decoding.
 constexpr double kPreparingLook = 0.05;
 // Preparing pictures gives way to frames that draw, but for no longer than this: while an
@@ -72,6 +78,7 @@ void Engine::Run() {
     const double wait = SecondsToNextFrame();
     double now = MonotonicSeconds();
     if (wait > kFrameSeconds) {
+      if (wait >= kReturnMemorySeconds) ReturnFreedMemory();
       // Nothing moves: sleep until input, a wake from another thread or what is due. Nothing ran
       // meanwhile, so the clock catches up at once. Fixed steps that nothing needed are not made
       // up; one remains for this frame, and none after the time planned, should the wake be late.
@@ -128,6 +135,7 @@ void Engine::Step(double seconds, bool echo) {
       ++framesDrawn;
     }
     stage->MarkDrawn();
+    if (Clock::Now() - memoryReturnedAt >= kReturnMemorySeconds) ReturnFreedMemory();
     // What a failed paint took as drawn is drawn in full by the next frame.
     if (lost) stage->Invalidate();
     pixelsPainted += static_cast<int64_t>(painted.pixels);
@@ -144,6 +152,13 @@ void Engine::Step(double seconds, bool echo) {
   }
   stage->EndFrame();
   if (abortReason) throw std::runtime_error(*abortReason);
+}
+
+void Engine::ReturnFreedMemory() {
+  if (framesDrawn == framesAtMemoryReturn) return;
+  malloc_trim(0);
+  memoryReturnedAt = Clock::Now();
+  framesAtMemoryReturn = framesDrawn;
 }
 
 void Engine::PrepareAhead(const std::shared_ptr<Texture>& texture, int level) {

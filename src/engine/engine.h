@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -75,6 +76,8 @@ class Engine {
   double SecondsToNextFrame() const;
   void HandleEvents();
   void PrepareDecoded();
+  // Hands what was freed back to the system, once frames were drawn since it last did.
+  void ReturnFreedMemory();
   bool IsPreparing() const { return !preparing.empty() || !workAhead.empty(); }
   struct Painted {
     Rect bounds;  // in pixels
@@ -112,6 +115,9 @@ class Engine {
   float paintedScale = 0;
   std::optional<double> sceneLoadStart;  // until the scene's first frame is drawn, for the log
   int64_t framesDrawnBefore = 0;
+  // On the clock, and the frames drawn by then.
+  double memoryReturnedAt = -std::numeric_limits<double>::infinity();
+  int64_t framesAtMemoryReturn = 0;
   bool keepsFrames = false;
   bool quitting = false;
 };

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <limits>
 
 #include "engine/anim/tween.h"
@@ -194,6 +195,45 @@ TEST_F(SceneTest, MovingToAnotherParentCanKeepThePlace) {
   a->SetParentInPlace(root->Child("b"));
   EXPECT_EQ(a->CanvasPosition(), (Vec2{10, 1260}));
   EXPECT_THROW(root->SetParent(a), std::logic_error);
+}
+
+// The sanitizers bring allocators of their own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+double AnonymousMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "RssAnon:") {
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+  }
+  return 0;
+}
+
+// What was freed between blocks still in use, as a driver and a scene leave it, goes back to the
+// system a second after it was last handed back, once a frame has been drawn.
+TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackOnceASecondWhileFramesAreDrawn) {
+  if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
+  const Ref<Label> label = Show(R"(<Label text="一"/>)")->GetInChildren<Label>();
+  Wait(1.1);
+  std::vector<std::unique_ptr<char[]>> freed;
+  std::vector<std::unique_ptr<char[]>> kept;
+  for (int block = 0; block < 256; ++block) {
+    freed.emplace_back(new char[64 << 10]);
+    std::fill_n(freed.back().get(), 64 << 10, 1);
+    kept.emplace_back(new char[64]);
+  }
+  freed.clear();
+  const double before = AnonymousMegabytes();
+  label->SetText("二");
+  RunFrame();
+  EXPECT_LT(AnonymousMegabytes(), before - 12);
 }
 
 TEST_F(SceneTest, AFrameInWhichNothingChangedIsNotDrawn) {
