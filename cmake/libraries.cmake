@@ -11,4 +11,5 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 
 # By name: the feature macros in SDL's own flags would clash with the precompiled headers.
-set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+# SDL_mixer is not among them: the speaker opens it with the sound card, and uses only its header.
+set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image)

@@ -1,0 +1,28 @@
+#include "engine/base/shared_library.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace quorvel {
+namespace {
+
+std::string LoaderError(const char* asked) {
+  const char* reason = dlerror();
+  return reason ? reason : std::string(asked) + ": not found";
+}
+
+}  // namespace
+
+SharedLibrary::SharedLibrary(const char* name) : handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
+  if (!handle) throw MissingLibrary(LoaderError(name));
+}
+
+void* SharedLibrary::Address(const char* symbol) const {
+  dlerror();
+  void* const address = dlsym(handle, symbol);
+  if (!address) throw MissingLibrary(LoaderError(symbol));
+  return address;
+}
+
+}  // namespace quorvel
