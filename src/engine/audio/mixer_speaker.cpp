@@ -107,6 +107,10 @@ class MixerSpeaker : public Speaker {
     return index && isOpen && mixer->Playing(*index) != 0;
   }
 
+  void PrepareAhead() override {
+    OpenInBackground([] { OpenMixer(); });
+  }
+
  private:
   using Clock = std::chrono::steady_clock;
   using Duration = Clock::duration;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/base/task_pool.h"
+
 namespace quorvel {
 namespace {
 
@@ -13,6 +15,16 @@ std::string LoaderError(const char* asked) {
 }
 
 }  // namespace
+
+void OpenInBackground(std::function<void()> open) {
+  static TaskPool opener(1);
+  opener.Run([open = std::move(open)] {
+    try {
+      open();
+    } catch (const MissingLibrary&) {
+    }
+  });
+}
 
 SharedLibrary::SharedLibrary(const char* name) : handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
   if (!handle) throw MissingLibrary(LoaderError(name));

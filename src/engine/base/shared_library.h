@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 namespace quorvel {
@@ -33,5 +34,10 @@ class SharedLibrary {
 
   void* handle;
 };
+
+// Runs `open` on a thread of its own, for a library that a later screen uses: its first use then
+// finds it open, or waits only for the rest. A MissingLibrary that `open` throws is left for that
+// first use to report.
+void OpenInBackground(std::function<void()> open);
 
 }  // namespace quorvel
