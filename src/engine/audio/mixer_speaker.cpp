@@ -19,7 +19,7 @@ namespace quorvel {
 namespace {
 
 // The functions of SDL_mixer that the speaker calls, each named as SDL_mixer names it less "Mix_".
-// The mixer and its codec libraries are opened with the sound card, not at start.
+// The mixer and its codec libraries are opened after start, not by the loader.
 struct MixerLibrary {
   decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
   decltype(&Mix_CloseAudio) CloseAudio;
