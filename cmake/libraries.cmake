@@ -11,4 +11,5 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 
 # By name: the feature macros in SDL's own flags would clash with the precompiled headers.
-set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+# SDL_mixer is not among them: only its header is used, and the speaker opens it after start.
+set(SDL_LIBRARIES SDL2 SDL2_ttf SDL2_image)

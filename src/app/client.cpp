@@ -4,6 +4,7 @@
 #include "clubs/main/club_panel.h"
 #include "clubs/message_manager_club.h"
 #include "core/net/net_mngr.h"
+#include "core/shell/http/net_fetch.h"
 #include "core/shell/login_session.h"
 #include "core/shell/planes/plane_manager.h"
 #include "core/shell/scenes/first.h"
@@ -13,6 +14,7 @@
 #include "device/location/get_gps.h"
 #include "device/status/show_bar.h"
 #include "engine/engine.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/stage.h"
 #include "engine/template/blueprint.h"
 #include "engine/template/template.h"
@@ -149,11 +151,13 @@ void StartClient() {
   ConnectDevice(run);
   ConnectNetwork(run);
   Stage::Get().LoadScene("First");
-  // Signing in leaves the loop idle for a while: the hall and the table are read meanwhile. Even
-  // the list of what to read waits for the first frame, since each picture's size is read from its
-  // file.
+  // Signing in leaves the loop idle for a while: the hall and the table are read meanwhile, and the
+  // libraries for the hall's pictures and the first sound are opened. Even the list of what to read
+  // waits for the first frame, since each picture's size is read from its file.
   Engine& engine = Engine::Get();
   engine.DoAhead([&engine] {
+    NetFetch::PrepareAhead();
+    Platform::Speaker().PrepareAhead();
     HallManager::PrepareAhead();
     engine.DoAhead([] { LoadBlueprint("table/game"); });
   });

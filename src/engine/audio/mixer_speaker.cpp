@@ -13,9 +13,38 @@
 #include "engine/audio/sample_conversion.h"
 #include "engine/audio/speaker.h"
 #include "engine/base/log.h"
+#include "engine/base/shared_library.h"
 
 namespace quorvel {
 namespace {
+
+// The functions of SDL_mixer that the speaker calls, each named as SDL_mixer names it less "Mix_".
+// The mixer and its codec libraries are opened after start, not by the loader.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_GroupAvailable) GroupAvailable;
+  decltype(&Mix_PlayChannel) PlayChannel;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_Playing) Playing;
+  decltype(&Mix_Volume) Volume;
+};
+
+// Throws MissingLibrary if SDL_mixer cannot be opened.
+MixerLibrary OpenMixer() {
+  static const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+  MixerLibrary mixer{};
+  library.Find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+  library.Find(mixer.CloseAudio, "Mix_CloseAudio");
+  library.Find(mixer.AllocateChannels, "Mix_AllocateChannels");
+  library.Find(mixer.GroupAvailable, "Mix_GroupAvailable");
+  library.Find(mixer.PlayChannel, "Mix_PlayChannel");
+  library.Find(mixer.HaltChannel, "Mix_HaltChannel");
+  library.Find(mixer.Playing, "Mix_Playing");
+  library.Find(mixer.Volume, "Mix_Volume");
+  return mixer;
+}
 
 constexpr SampleFormat kOutput{AUDIO_S16SYS, 2, 44100};
 constexpr int kTracks = 32;
@@ -36,7 +65,7 @@ class MixerSpeaker : public Speaker {
     closer.join();
     const std::lock_guard lock(mutex);
     if (!started.value_or(false)) return;
-    if (isOpen) Mix_CloseAudio();
+    if (isOpen) mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -44,7 +73,7 @@ class MixerSpeaker : public Speaker {
     const std::lock_guard lock(mutex);
     if (!Open()) return kNoVoice;
     lastSound = Clock::now();
-    const int index = Mix_GroupAvailable(-1);
+    const int index = mixer->GroupAvailable(-1);
     if (index < 0) return kNoVoice;
     Track& track = tracks[index];
     track.samples = ConvertSamples<Uint8>(std::as_bytes(std::span(clip.samples)),
@@ -52,8 +81,8 @@ class MixerSpeaker : public Speaker {
     track.chunk = {.abuf = track.samples.data(),
                    .alen = static_cast<Uint32>(track.samples.size()),
                    .volume = MIX_MAX_VOLUME};
-    Mix_Volume(index, MixerVolume(volume));
-    if (Mix_PlayChannel(index, &track.chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    mixer->Volume(index, MixerVolume(volume));
+    if (mixer->PlayChannel(index, &track.chunk, loop ? -1 : 0) < 0) return kNoVoice;
     track.loops = loop;
     opened.notify_one();
     return track.voice = ++last;
@@ -62,20 +91,24 @@ class MixerSpeaker : public Speaker {
   void Stop(Voice voice) override {
     const std::lock_guard lock(mutex);
     if (auto index = TrackOf(voice); index && isOpen) {
-      Mix_HaltChannel(*index);
+      mixer->HaltChannel(*index);
       tracks[*index].loops = false;
     }
   }
 
   void SetVolume(Voice voice, float volume) override {
     const std::lock_guard lock(mutex);
-    if (auto index = TrackOf(voice); index && isOpen) Mix_Volume(*index, MixerVolume(volume));
+    if (auto index = TrackOf(voice); index && isOpen) mixer->Volume(*index, MixerVolume(volume));
   }
 
   bool IsPlaying(Voice voice) const override {
     const std::lock_guard lock(mutex);
     const auto index = TrackOf(voice);
-    return index && isOpen && Mix_Playing(*index) != 0;
+    return index && isOpen && mixer->Playing(*index) != 0;
+  }
+
+  void PrepareAhead() override {
+    OpenInBackground([] { OpenMixer(); });
   }
 
  private:
@@ -95,21 +128,27 @@ class MixerSpeaker : public Speaker {
     if (isOpen) return true;
     if (started && !*started) return false;
     if (!started) {
+      try {
+        mixer = OpenMixer();
+      } catch (const MissingLibrary& error) {
+        started = false;
+        return Refuse(error.what());
+      }
       started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-      if (!*started) return Refuse();
+      if (!*started) return Refuse(SDL_GetError());
     }
-    if (Mix_OpenAudioDevice(kOutput.rate, kOutput.encoding, kOutput.channels, kBufferFrames,
-                            nullptr, 0) != 0) {
+    if (mixer->OpenAudioDevice(kOutput.rate, kOutput.encoding, kOutput.channels, kBufferFrames,
+                               nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       started = false;
-      return Refuse();
+      return Refuse(SDL_GetError());
     }
-    Mix_AllocateChannels(kTracks);
+    mixer->AllocateChannels(kTracks);
     return isOpen = true;
   }
 
-  static bool Refuse() {
-    LogWarning("没有可用的声卡，将不播放声音: {}", SDL_GetError());
+  static bool Refuse(const char* reason) {
+    LogWarning("没有可用的声卡，将不播放声音: {}", reason);
     return false;
   }
 
@@ -121,10 +160,10 @@ class MixerSpeaker : public Speaker {
         opened.wait(lock, stop, [this] { return isOpen; });
         continue;
       }
-      if (Mix_Playing(-1) != 0 || std::ranges::any_of(tracks, &Track::loops)) {
+      if (mixer->Playing(-1) != 0 || std::ranges::any_of(tracks, &Track::loops)) {
         lastSound = Clock::now();
       } else if (Clock::now() - lastSound >= quiet) {
-        Mix_CloseAudio();
+        mixer->CloseAudio();
         isOpen = false;
         continue;
       }
@@ -142,6 +181,7 @@ class MixerSpeaker : public Speaker {
   mutable std::mutex mutex;
   std::condition_variable_any opened;
   std::optional<bool> started;  // the sound system, once tried
+  std::optional<MixerLibrary> mixer;
   bool isOpen = false;
   Clock::time_point lastSound;
   std::array<Track, kTracks> tracks;

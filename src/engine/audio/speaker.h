@@ -19,6 +19,8 @@ class Speaker {
   virtual void Stop(Voice voice) = 0;
   virtual void SetVolume(Voice voice, float volume) = 0;
   virtual bool IsPlaying(Voice voice) const = 0;
+  // Readies, off the caller's thread, what the first sound would otherwise wait for.
+  virtual void PrepareAhead() {}
 };
 
 // Opens the sound card at the first sound, and lets it go after that many seconds with nothing

@@ -1,12 +1,11 @@
 #include "core/shell/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <list>
 #include <utility>
 
+#include "core/shell/http/curl_library.h"
 #include "core/shell/http/http_exchange.h"
 #include "core/shell/http/url.h"
 
@@ -33,31 +32,31 @@ class Transfer {
   }
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    Curl().multi_remove_handle(multi, easy);
+    Curl().easy_cleanup(easy);
+    Curl().slist_free_all(headers);
   }
 
   bool Uses(CURL* handle) const { return handle == easy; }
   bool IsOver() const { return exchange->IsDone() || exchange->IsAbandoned(); }
 
   void Finish(CURLcode result) {
-    curl_multi_remove_handle(multi, easy);
+    Curl().multi_remove_handle(multi, easy);
     if (result == CURLE_WRITE_ERROR) result = CURLE_FILESIZE_EXCEEDED;
-    if (result != CURLE_OK) return exchange->Fail(curl_easy_strerror(result));
+    if (result != CURLE_OK) return exchange->Fail(Curl().easy_strerror(result));
 
     long status = 0;
     const char* location = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
     if (!location) return exchange->Answer(status, std::move(body));
 
     if (++redirects > kMostRedirects) {
-      return exchange->Fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+      return exchange->Fail(Curl().easy_strerror(CURLE_TOO_MANY_REDIRECTS));
     }
     if (status != 307 && status != 308) {
-      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+      Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     }
     Request(location);
   }
@@ -71,21 +70,21 @@ class Transfer {
   }
 
   void SetCommonOptions() {
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name lookup to end
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name lookup to end
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &body);
   }
 
   void SetPostOptions(const HttpRequest& request) {
-    headers = curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.postBody->size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->data());
+    headers = Curl().slist_append(nullptr, ("Content-Type: " + request.contentType).c_str());
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.postBody->size()));
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->data());
   }
 
   void Request(std::string_view url) {
@@ -94,12 +93,12 @@ class Transfer {
 
     const long millisecondsLeft = (deadline - std::chrono::steady_clock::now()) / 1ms;
     body.clear();
-    curl_easy_setopt(easy, CURLOPT_URL, verdict.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(millisecondsLeft, 1L));
+    Curl().easy_setopt(easy, CURLOPT_URL, verdict.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(millisecondsLeft, 1L));
     // A proxy from the environment would carry plain http out of the private network.
-    curl_easy_setopt(easy, CURLOPT_PROXY, verdict.isLocal ? "" : nullptr);
-    if (const CURLMcode error = curl_multi_add_handle(multi, easy)) {
-      exchange->Fail(curl_multi_strerror(error));
+    Curl().easy_setopt(easy, CURLOPT_PROXY, verdict.isLocal ? "" : nullptr);
+    if (const CURLMcode error = Curl().multi_add_handle(multi, easy)) {
+      exchange->Fail(Curl().multi_strerror(error));
     }
   }
 
@@ -107,7 +106,7 @@ class Transfer {
   const std::shared_ptr<HttpExchange> exchange;
   const std::chrono::steady_clock::time_point deadline =
       std::chrono::steady_clock::now() + kTimeout;
-  CURL* const easy = curl_easy_init();
+  CURL* const easy = Curl().easy_init();
   curl_slist* headers = nullptr;
   std::string body;
   int redirects = 0;
@@ -115,34 +114,29 @@ class Transfer {
 
 void FinishCompleted(CURLM* multi, std::list<Transfer>& transfers) {
   int count = 0;
-  while (const CURLMsg* const message = curl_multi_info_read(multi, &count)) {
+  while (const CURLMsg* const message = Curl().multi_info_read(multi, &count)) {
     const auto transfer = std::ranges::find_if(
         transfers, [message](const Transfer& each) { return each.Uses(message->easy_handle); });
     if (transfer != transfers.end()) transfer->Finish(message->data.result);
   }
 }
 
-CURLM* NewMultiHandle() {
-  [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-  return curl_multi_init();
-}
-
 }  // namespace
 
 HttpClient::HttpClient()
-    : multi(NewMultiHandle()), thread([this](std::stop_token stop) { Run(stop); }) {}
+    : multi(Curl().multi_init()), thread([this](std::stop_token stop) { Run(stop); }) {}
 
 HttpClient::~HttpClient() {
   thread.request_stop();
-  curl_multi_wakeup(multi);
+  Curl().multi_wakeup(multi);
   thread.join();
-  curl_multi_cleanup(multi);
+  Curl().multi_cleanup(multi);
 }
 
 void HttpClient::Start(std::shared_ptr<HttpExchange> exchange) {
   const std::lock_guard lock(mutex);
   waiting.push_back(std::move(exchange));
-  curl_multi_wakeup(multi);
+  Curl().multi_wakeup(multi);
 }
 
 std::vector<std::shared_ptr<HttpExchange>> HttpClient::TakeWaiting() {
@@ -155,11 +149,11 @@ void HttpClient::Run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     for (auto& exchange : TakeWaiting()) transfers.emplace_back(multi, std::move(exchange));
     int running = 0;
-    curl_multi_perform(multi, &running);
+    Curl().multi_perform(multi, &running);
     FinishCompleted(multi, transfers);
     transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
     const int wait = transfers.empty() ? kIdleWaitMilliseconds : kBusyWaitMilliseconds;
-    curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+    Curl().multi_poll(multi, nullptr, 0, wait, nullptr);
   }
 }
 

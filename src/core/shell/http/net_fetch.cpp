@@ -1,8 +1,10 @@
 #include "core/shell/http/net_fetch.h"
 
+#include "core/shell/http/curl_library.h"
 #include "core/shell/http/http_client.h"
 #include "core/shell/http/http_exchange.h"
 #include "core/shell/http/url.h"
+#include "engine/base/shared_library.h"
 #include "engine/base/strings.h"
 #include "engine/scene/stage.h"
 
@@ -116,6 +118,10 @@ std::string NetFetch::EncodeForm(const Form& form) {
 
 Ref<NetFetch> NetFetch::Get() {
   return inst ? inst : Stage::Get().PersistentLayer()->AddChild("NetFetch")->Add<NetFetch>();
+}
+
+void NetFetch::PrepareAhead() {
+  OpenInBackground([] { Curl(); });
 }
 
 void NetFetch::OnCreate() {

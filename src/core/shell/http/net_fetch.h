@@ -72,6 +72,8 @@ class NetFetch : public Component {
 
   // The runner, made on first use. It is the owner for a request that must outlive its scene.
   static Ref<NetFetch> Get();
+  // Opens the HTTP library on a thread of its own, so that the first fetch does not wait for it.
+  static void PrepareAhead();
 
   // Tests set this to answer requests themselves.
   static inline std::function<void(std::shared_ptr<HttpExchange>)> standIn;

@@ -1,22 +1,23 @@
 #include "core/shell/http/url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <memory>
 
+#include "core/shell/http/curl_library.h"
+#include "engine/base/shared_library.h"
 #include "engine/base/strings.h"
 
 namespace quorvel {
 namespace {
 
-using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+using ParsedUrl = std::unique_ptr<CURLU, decltype(CurlLibrary::url_cleanup)>;
 
 std::string PieceOf(const ParsedUrl& url, CURLUPart piece) {
   char* text = nullptr;
-  if (curl_url_get(url.get(), piece, &text, 0) != CURLUE_OK) return "";
-  const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+  if (Curl().url_get(url.get(), piece, &text, 0) != CURLUE_OK) return "";
+  const std::unique_ptr<char, decltype(CurlLibrary::free)> owned(text, Curl().free);
   return text;
 }
 
@@ -50,10 +51,17 @@ std::string EscapeUrl(std::string_view text) {
 
 UrlVerdict JudgeUrl(std::string_view url) {
   if (url.empty()) return {"empty url"};
+  // Every fetch is judged first, so without libcurl each one fails here with the loader's reason.
+  const CurlLibrary* curl = nullptr;
+  try {
+    curl = &Curl();
+  } catch (const MissingLibrary& missing) {
+    return {missing.what()};
+  }
   // Servers name pictures with blanks and Chinese letters, which a request line cannot hold.
   const std::string plain = EscapeBytes(Trim(url), "");
-  const ParsedUrl parsed(curl_url(), curl_url_cleanup);
-  if (curl_url_set(parsed.get(), CURLUPART_URL, plain.c_str(), CURLU_NON_SUPPORT_SCHEME)) {
+  const ParsedUrl parsed(curl->url(), curl->url_cleanup);
+  if (curl->url_set(parsed.get(), CURLUPART_URL, plain.c_str(), CURLU_NON_SUPPORT_SCHEME)) {
     return {"bad url"};
   }
 
