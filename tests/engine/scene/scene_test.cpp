@@ -232,7 +232,8 @@ TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackOnceASecondWhileFramesAreDr
   freed.clear();
   const double before = AnonymousMegabytes();
   label->SetText("二");
-  RunFrame();
+  // The engine's own step: the repaint check, when on, paints afresh after it and takes memory.
+  Engine::Get().Step();
   EXPECT_LT(AnonymousMegabytes(), before - 12);
 }
 
