@@ -203,6 +203,8 @@ struct Window::State {
   std::optional<BackBufferParts> backBufferParts;
   // The output's size when the back buffer last held all of a frame; empty when it holds none.
   std::optional<SDL_Point> backBufferSize;
+  // Whether the next frame sends all of the back buffer, whatever it draws.
+  bool sendsAllNext = false;
   Surface surface;
   std::optional<Renderer> renderer;
   std::optional<Rect> caret;
@@ -385,39 +387,38 @@ bool Window::Present(const DrawList& list, const Rect& area) {
 
 bool Window::State::ShowThroughRenderer(const DrawList& list, const SDL_Rect& area) {
   const SDL_Rect canvas = Canvas();
-  const bool kept = renderer->Draw(list, canvas.w, canvas.h, area);
   const Vec2 output = OutputSize();
   const SDL_Point size{ToInt(output.x), ToInt(output.y)};
   const SDL_Rect all{0, 0, size.x, size.y};
   SDL_Renderer* const device = renderer->Device();
   if (!backBufferParts) {
+    const bool kept = renderer->Draw(list, canvas.w, canvas.h, area);
     renderer->Show(canvas);
     SDL_RenderPresent(device);
     presented = {all};
     return kept;
   }
-  // The back buffer is never swapped, and so keeps what it last showed: a frame drawn whole, a
-  // new size or a lost back buffer sends all of it, bars included, and else only what was drawn.
+  // The back buffer is never swapped: it is the kept picture, drawn into where frames change. A
+  // frame drawn whole sends all of it, bars included, and else only what was drawn. A new size or a
+  // lost back buffer has nothing to draw a part over, and has the next frame drawn whole.
   const bool isWhole =
       area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
-  const bool isKept = kept && !isWhole && backBufferSize && backBufferSize->x == size.x &&
-                      backBufferSize->y == size.y;
+  const bool isKept = backBufferSize && backBufferSize->x == size.x && backBufferSize->y == size.y;
   presented.clear();
-  if (isKept) {
-    const std::vector<SDL_Rect> parts = DrawnParts(list, area, {0, 0, canvas.w, canvas.h});
-    renderer->ShowParts(canvas, parts);
-    for (const SDL_Rect& part : parts) {
+  if (!isWhole && !isKept) return false;
+  renderer->DrawInOutput(list, canvas, area);
+  if (isWhole || std::exchange(sendsAllNext, false)) {
+    presented = {all};
+  } else {
+    for (const SDL_Rect& part : DrawnParts(list, area, {0, 0, canvas.w, canvas.h})) {
       presented.push_back({part.x + canvas.x, part.y + canvas.y, part.w, part.h});
     }
-  } else {
-    renderer->Show(canvas);
-    presented = {all};
   }
   backBufferSize = size;
-  if (presented.empty()) return kept;
+  if (presented.empty()) return true;
   SDL_RenderFlush(device);
   backBufferParts->Send(presented, size.y);
-  return kept;
+  return true;
 }
 
 bool Window::State::ShowOnSurface(const DrawList& list, const SDL_Rect& area) {
@@ -481,8 +482,9 @@ Bitmap Window::Capture(const DrawList& list) {
   // A canvas of its own lies at the corner of its surface.
   SDL_Rect canvas = state->Canvas();
   if (state->drawsOnSurface) canvas.x = canvas.y = 0;
-  // It draws over the back buffer.
-  state->backBufferSize.reset();
+  // It goes through the device that shows frames, and is rare: the frame after it sends all that
+  // the window shows, which leaves no doubt of what the display has.
+  state->sendsAllNext = true;
   return state->renderer->Capture(list, canvas);
 }
 
