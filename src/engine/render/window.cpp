@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -52,6 +53,26 @@ float StartingScale() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
   return std::clamp(0.9f * usable.h / kCanvasSize.y, 0.25f, 1.5f);
 }
+
+// Mesa's software OpenGL starts a rasteriser thread for each core and wakes every one of them for
+// each frame. A frame here mostly repaints a few small parts, where those wakes cost far more than
+// the drawing, and two threads draw a whole frame as soon. Read as the driver starts; a number the
+// user set stands, and the programs that the client starts later do not inherit this one.
+class FewRasteriserThreads {
+ public:
+  FewRasteriserThreads() : isOurs(std::getenv(kName) == nullptr) {
+    if (isOurs) setenv(kName, "2", 0);
+  }
+  ~FewRasteriserThreads() {
+    if (isOurs) unsetenv(kName);
+  }
+  FewRasteriserThreads(const FewRasteriserThreads&) = delete;
+  FewRasteriserThreads& operator=(const FewRasteriserThreads&) = delete;
+
+ private:
+  static constexpr const char* kName = "LP_NUM_THREADS";
+  bool isOurs;
+};
 
 // What ends a wait early: an event of this type while a desktop window is open, which SDL's own
 // wait notices, and else the flag.
@@ -212,6 +233,7 @@ struct Window::State {
 
 void Window::State::OpenDesktop(const std::string& title) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
+  [[maybe_unused]] const FewRasteriserThreads fewThreads;
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
