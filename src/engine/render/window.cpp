@@ -427,6 +427,14 @@ bool Window::State::ShowThroughRenderer(const DrawList& list, const SDL_Rect& ar
       area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
   const bool isKept = backBufferSize && backBufferSize->x == size.x && backBufferSize->y == size.y;
   presented.clear();
+  if (backBufferSize && !isKept) {
+    // The driver takes the window's new size only as it swaps, and until then refuses to send a
+    // part of it. A swap lets it; the frame after, drawn whole, is sent as usual.
+    backBufferSize.reset();
+    SDL_RenderPresent(device);
+    presented = {all};
+    return false;
+  }
   if (!isWhole && !isKept) return false;
   renderer->DrawInOutput(list, canvas, area);
   if (isWhole || std::exchange(sendsAllNext, false)) {
