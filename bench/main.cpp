@@ -279,6 +279,7 @@ void AddFigures(Goals& goals) {
        "8"},
       {"WatchedTable/software", "  the same, SDL_RENDER_DRIVER=software", "5"},
       {"WatchedTable/no_opengl", "  the same, in the software window (no OpenGL)", "5"},
+      {"LiveTable", "a practice table where bots play, whole process, Xvfb's OpenGL", "8"},
   };
   for (const auto& [run, figure, goal] : kWindows) {
     goals.Add(

@@ -301,9 +301,28 @@ void StillHall(benchmark::State& state) {
   }
 }
 
+// Goal: at most 8 % of a core, as for the table above, at a practice table where the server's bots
+// play: deals, cards turned and chips moving besides the ring. Hands differ from one run to the
+// next, so it is watched for longer.
+void LiveTable(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  for ([[maybe_unused]] auto once : state) {
+    const PracticeServer server;
+    const TemporaryFolder folder;
+    const Measured floor = MeasureProbe("probe-bare-window", {"window"}, {}, kSeconds);
+    const Measured client = MeasureProbe("probe-window",
+                                         {"live", std::to_string(server.Port()),
+                                          std::to_string(server.WebPort()), folder.Path().string()},
+                                         {}, 4 * kSeconds);
+    state.counters["floor_percent_of_core"] = floor.percentOfCore;
+    RecordClient(state, client, floor);
+  }
+}
+
 BENCHMARK_CAPTURE(WatchedTable, opengl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(WatchedTable, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(WatchedTable, no_opengl, "no_opengl")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LiveTable)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(StillHall)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The real client in a window on a display, presenting, as a player runs it. The benchmark starts
 // it under Xvfb and measures the whole process from outside while the client runs its own loop:
 // `probe-window hall PORT WEB_PORT FOLDER SECONDS` signs in to a practice server and stays in the
-// still hall; `probe-window table FOLDER SECONDS` looks at the hall for a moment and then sits at a
-// nine-seat table mid-hand, pushed by the probe itself, with the own countdown ring running. Each
-// prints "ready" when the measured time begins and quits a little after SECONDS.
+// still hall; `probe-window live PORT WEB_PORT FOLDER SECONDS` signs in likewise and watches a
+// practice table where the server's bots play hand after hand; `probe-window table FOLDER SECONDS`
+// looks at the hall for a moment and then sits at a nine-seat table mid-hand, pushed by the probe
+// itself, with the own countdown ring running. Each prints "ready" when the measured time begins
+// and quits a little after SECONDS.
 #include <fmt/core.h>
 
 #include <chrono>
@@ -66,8 +68,7 @@ void RunMeasured(double seconds) {
   Engine::Get().Run();
 }
 
-void StillHall(double seconds) {
-  Driver driver(RunFrameInRealTime);
+void SignIn(Driver& driver) {
   driver.Until("登录", 30);
   for (const auto& [field, text] :
        {std::pair{"/InputPhoneNumber", "demo"}, std::pair{"/InputVerificationCode", "123456"}}) {
@@ -77,7 +78,23 @@ void StillHall(double seconds) {
   driver.Tap("登录");
   // In the rows of the game list.
   driver.Until("房主:", 30);
+}
+
+void StillHall(double seconds) {
+  Driver driver(RunFrameInRealTime);
+  SignIn(driver);
   SettleDown();
+  RunMeasured(seconds);
+}
+
+// Deals, cards turned, chips and the actor's ring, as a player who looks on meets them.
+void LiveTable(double seconds) {
+  Driver driver(RunFrameInRealTime);
+  SignIn(driver);
+  driver.Tap("新手练习桌");
+  // The empty seats' buttons.
+  driver.Until("坐下", 30);
+  Linger(3);
   RunMeasured(seconds);
 }
 
@@ -98,26 +115,29 @@ void WatchedTable(double seconds) {
 int main(int argc, char** argv) {
   using namespace quorvel;
   const std::string_view what = argc > 1 ? argv[1] : "";
-  const bool isHall = what == "hall" && argc == 6;
-  if (!isHall && !(what == "table" && argc == 4)) {
+  const bool isOnline = (what == "hall" || what == "live") && argc == 6;
+  if (!isOnline && !(what == "table" && argc == 4)) {
     std::fprintf(stderr,
                  "usage: probe-window hall PORT WEB_PORT FOLDER SECONDS\n"
+                 "       probe-window live PORT WEB_PORT FOLDER SECONDS\n"
                  "       probe-window table FOLDER SECONDS\n");
     return 2;
   }
   SetConsoleLogLevel(LogLevel::Warning);
-  if (isHall) {
+  if (isOnline) {
     Settings::Current().server.port = std::stoi(argv[2]);
     Settings::Current().web.origin = fmt::format("http://127.0.0.1:{}", argv[3]);
   } else {
     NetMngr::makeConnection = [](MessageControl&) { return std::make_unique<NoConnection>(); };
   }
-  const Platform platform(Platform::Kind::Desktop, {.dataFolder = argv[isHall ? 4 : 2]});
+  const Platform platform(Platform::Kind::Desktop, {.dataFolder = argv[isOnline ? 4 : 2]});
   Engine engine(std::make_unique<Window>(Window::Kind::Desktop, "Quorvel"));
   StartClient();
   const double seconds = std::stod(argv[argc - 1]);
-  if (isHall) {
+  if (what == "hall") {
     StillHall(seconds);
+  } else if (what == "live") {
+    LiveTable(seconds);
   } else {
     WatchedTable(seconds);
   }

@@ -47,6 +47,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Draw(const DrawList& list, int width, int height, const SDL_Rect& area) {
+  keptInOutput.reset();
   const bool isWhole =
       area.x <= 0 && area.y <= 0 && area.x + area.w >= width && area.y + area.h >= height;
   if (surface) {
@@ -67,6 +68,18 @@ bool Renderer::Draw(const DrawList& list, int width, int height, const SDL_Rect&
   return kept || isWhole;
 }
 
+void Renderer::DrawInOutput(const DrawList& list, const SDL_Rect& at, const SDL_Rect& area) {
+  // No picture is kept apart then.
+  if (canvas) SDL_DestroyTexture(std::exchange(canvas, nullptr));
+  keptInOutput = Place{at.x, at.y, at.w, at.h};
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= at.w && area.y + area.h >= at.h) {
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+    SDL_RenderClear(device);
+  }
+  DrawInto(nullptr, &at, list, area);
+}
+
 void Renderer::Show(const SDL_Rect& canvasInOutput) {
   if (surface) return;
   SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
@@ -84,10 +97,25 @@ void Renderer::ShowParts(const SDL_Rect& canvasInOutput, std::span<const SDL_Rec
 
 Bitmap Renderer::Read(const SDL_Rect* part) {
   if (surface) return ReadFrom(nullptr, part);
+  if (keptInOutput) {
+    const Place& at = *keptInOutput;
+    const SDL_Rect within = part ? SDL_Rect{part->x + at.x, part->y + at.y, part->w, part->h}
+                                 : SDL_Rect{at.x, at.y, at.width, at.height};
+    return ReadFrom(nullptr, &within);
+  }
   return canvas ? ReadFrom(canvas, part) : Bitmap{};
 }
 
 Bitmap Renderer::Capture(const DrawList& list, const SDL_Rect& canvasInOutput) {
+  if (keptInOutput) {
+    // The output holds the kept picture: the capture is drawn apart.
+    SDL_Texture* const apart = MakeTarget(canvasInOutput.w, canvasInOutput.h);
+    if (!apart) return {};
+    DrawInto(apart, nullptr, list, {0, 0, canvasInOutput.w, canvasInOutput.h});
+    Bitmap bitmap = ReadFrom(apart, nullptr);
+    SDL_DestroyTexture(apart);
+    return bitmap;
+  }
   // Drawn where frames are shown, which the kept picture is copied over before each one; a surface
   // is the kept picture, and is put back as it was.
   std::vector<uint8_t> kept;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/geometry.h"
@@ -33,6 +34,10 @@ class Renderer {
   // `area` and the list's own areas alone; the rest keeps its pixels. False when that picture was
   // lost or made anew, so that all of it must be drawn again.
   bool Draw(const DrawList& list, int width, int height, const SDL_Rect& area);
+  // Draws the list within `area` of the canvas straight into the output, where the canvas lies at
+  // `at`: for an output that is never swapped, which then is the kept picture. A whole frame also
+  // blacks out the bars around the canvas.
+  void DrawInOutput(const DrawList& list, const SDL_Rect& at, const SDL_Rect& area);
   // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
   void Show(const SDL_Rect& canvas);
   // Copies those parts of the kept picture, in its pixels, to where they lie in the output; the
@@ -79,6 +84,14 @@ class Renderer {
   SDL_Renderer* device;
   SDL_Surface* surface;
   SDL_Texture* canvas = nullptr;
+  // Where the canvas lies in the output, when the output is the kept picture.
+  struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<Place> keptInOutput;
   bool isFresh = true;
   bool isSoftware = false;
   SoftwareTriangles softwareTriangles;

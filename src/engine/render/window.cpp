@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -52,6 +53,26 @@ float StartingScale() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
   return std::clamp(0.9f * usable.h / kCanvasSize.y, 0.25f, 1.5f);
 }
+
+// Mesa's software OpenGL starts a rasteriser thread for each core and wakes every one of them for
+// each frame. A frame here mostly repaints a few small parts, where those wakes cost far more than
+// the drawing, and two threads draw a whole frame as soon. Read as the driver starts; a number the
+// user set stands, and the programs that the client starts later do not inherit this one.
+class FewRasteriserThreads {
+ public:
+  FewRasteriserThreads() : isOurs(std::getenv(kName) == nullptr) {
+    if (isOurs) setenv(kName, "2", 0);
+  }
+  ~FewRasteriserThreads() {
+    if (isOurs) unsetenv(kName);
+  }
+  FewRasteriserThreads(const FewRasteriserThreads&) = delete;
+  FewRasteriserThreads& operator=(const FewRasteriserThreads&) = delete;
+
+ private:
+  static constexpr const char* kName = "LP_NUM_THREADS";
+  bool isOurs;
+};
 
 // What ends a wait early: an event of this type while a desktop window is open, which SDL's own
 // wait notices, and else the flag.
@@ -203,6 +224,8 @@ struct Window::State {
   std::optional<BackBufferParts> backBufferParts;
   // The output's size when the back buffer last held all of a frame; empty when it holds none.
   std::optional<SDL_Point> backBufferSize;
+  // Whether the next frame sends all of the back buffer, whatever it draws.
+  bool sendsAllNext = false;
   Surface surface;
   std::optional<Renderer> renderer;
   std::optional<Rect> caret;
@@ -210,6 +233,7 @@ struct Window::State {
 
 void Window::State::OpenDesktop(const std::string& title) {
   [[maybe_unused]] const DriverLeaksIgnored ignored;
+  [[maybe_unused]] const FewRasteriserThreads fewThreads;
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -385,39 +409,46 @@ bool Window::Present(const DrawList& list, const Rect& area) {
 
 bool Window::State::ShowThroughRenderer(const DrawList& list, const SDL_Rect& area) {
   const SDL_Rect canvas = Canvas();
-  const bool kept = renderer->Draw(list, canvas.w, canvas.h, area);
   const Vec2 output = OutputSize();
   const SDL_Point size{ToInt(output.x), ToInt(output.y)};
   const SDL_Rect all{0, 0, size.x, size.y};
   SDL_Renderer* const device = renderer->Device();
   if (!backBufferParts) {
+    const bool kept = renderer->Draw(list, canvas.w, canvas.h, area);
     renderer->Show(canvas);
     SDL_RenderPresent(device);
     presented = {all};
     return kept;
   }
-  // The back buffer is never swapped, and so keeps what it last showed: a frame drawn whole, a
-  // new size or a lost back buffer sends all of it, bars included, and else only what was drawn.
+  // The back buffer is never swapped: it is the kept picture, drawn into where frames change. A
+  // frame drawn whole sends all of it, bars included, and else only what was drawn. A new size or a
+  // lost back buffer has nothing to draw a part over, and has the next frame drawn whole.
   const bool isWhole =
       area.x <= 0 && area.y <= 0 && area.x + area.w >= canvas.w && area.y + area.h >= canvas.h;
-  const bool isKept = kept && !isWhole && backBufferSize && backBufferSize->x == size.x &&
-                      backBufferSize->y == size.y;
+  const bool isKept = backBufferSize && backBufferSize->x == size.x && backBufferSize->y == size.y;
   presented.clear();
-  if (isKept) {
-    const std::vector<SDL_Rect> parts = DrawnParts(list, area, {0, 0, canvas.w, canvas.h});
-    renderer->ShowParts(canvas, parts);
-    for (const SDL_Rect& part : parts) {
+  if (backBufferSize && !isKept) {
+    // The driver takes the window's new size only as it swaps, and until then refuses to send a
+    // part of it. A swap lets it; the frame after, drawn whole, is sent as usual.
+    backBufferSize.reset();
+    SDL_RenderPresent(device);
+    presented = {all};
+    return false;
+  }
+  if (!isWhole && !isKept) return false;
+  renderer->DrawInOutput(list, canvas, area);
+  if (isWhole || std::exchange(sendsAllNext, false)) {
+    presented = {all};
+  } else {
+    for (const SDL_Rect& part : DrawnParts(list, area, {0, 0, canvas.w, canvas.h})) {
       presented.push_back({part.x + canvas.x, part.y + canvas.y, part.w, part.h});
     }
-  } else {
-    renderer->Show(canvas);
-    presented = {all};
   }
   backBufferSize = size;
-  if (presented.empty()) return kept;
+  if (presented.empty()) return true;
   SDL_RenderFlush(device);
   backBufferParts->Send(presented, size.y);
-  return kept;
+  return true;
 }
 
 bool Window::State::ShowOnSurface(const DrawList& list, const SDL_Rect& area) {
@@ -481,8 +512,9 @@ Bitmap Window::Capture(const DrawList& list) {
   // A canvas of its own lies at the corner of its surface.
   SDL_Rect canvas = state->Canvas();
   if (state->drawsOnSurface) canvas.x = canvas.y = 0;
-  // It draws over the back buffer.
-  state->backBufferSize.reset();
+  // It goes through the device that shows frames, and is rare: the frame after it sends all that
+  // the window shows, which leaves no doubt of what the display has.
+  state->sendsAllNext = true;
   return state->renderer->Capture(list, canvas);
 }
 
