@@ -18,6 +18,9 @@ class ScreenTest : public testing::Test, public Driver {
   ScreenTest();
   ~ScreenTest() override;
 
+  // Whether each frame is checked against the whole canvas painted afresh, in a window of its own.
+  static bool ChecksRepaints();
+
   // Builds a template's text in the scene and runs a frame.
   Ref<Node> Show(std::string_view xml);
 

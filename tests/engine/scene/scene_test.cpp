@@ -220,6 +220,9 @@ double AnonymousMegabytes() {
 // system a second after it was last handed back, once a frame has been drawn.
 TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackOnceASecondWhileFramesAreDrawn) {
   if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
+  // There the frames go to the graphics driver, whose threads take and free memory of their own
+  // after the step has handed back what was free.
+  if (ChecksRepaints()) GTEST_SKIP() << "the repaint check draws each frame with OpenGL";
   const Ref<Label> label = Show(R"(<Label text="一"/>)")->GetInChildren<Label>();
   Wait(1.1);
   std::vector<std::unique_ptr<char[]>> freed;
@@ -232,8 +235,7 @@ TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackOnceASecondWhileFramesAreDr
   freed.clear();
   const double before = AnonymousMegabytes();
   label->SetText("二");
-  // The engine's own step: the repaint check, when on, paints afresh after it and takes memory.
-  Engine::Get().Step();
+  RunFrame();
   EXPECT_LT(AnonymousMegabytes(), before - 12);
 }
 
