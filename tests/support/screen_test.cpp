@@ -33,19 +33,21 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+// Set, every frame is checked against the whole canvas painted afresh.
+bool IsRepaintCheckOn() {
+  const char* value = std::getenv("QUORVEL_CHECK_REPAINTS");
+  return value && *value && std::string_view(value) != "0";
+}
+
 std::unique_ptr<Engine> MakeEngine() {
   auto engine = std::make_unique<Engine>();
-  if (ScreenTest::ChecksRepaints()) engine->KeepFrames();
+  if (IsRepaintCheckOn()) engine->KeepFrames();
   return engine;
 }
 
 }  // namespace
 
-// Set by QUORVEL_CHECK_REPAINTS.
-bool ScreenTest::ChecksRepaints() {
-  const char* value = std::getenv("QUORVEL_CHECK_REPAINTS");
-  return value && *value && std::string_view(value) != "0";
-}
+bool ScreenTest::ChecksRepaints() { return IsRepaintCheckOn(); }
 
 ScreenTest::ScreenTest()
     : Driver([this] {
