@@ -33,9 +33,12 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 // The graphics driver and the scenes free much of what they take, but in blocks between others
 // still in use, which the allocator keeps for itself unless told. Handing them back takes about a
-// tenth of a millisecond; it is done while frames are drawn at most once a second of the clock's
-// time, and when the loop goes to sleep for at least that long.
-constexpr double kReturnMemorySeconds = 1;
+// tenth of a millisecond, but the next frames that need that much again take it back from the
+// system page by page, which costs a heavy frame, such as a scene's first, a few milliseconds. So
+// it is done when the loop goes to sleep for a second or more, and while frames are drawn at most
+// once in ten seconds of the clock's time.
+constexpr double kReturnMemoryBeforeSleepOf = 1;
+constexpr double kReturnMemoryWhileDrawingEvery = 10;
 
 // How often a sleeping loop looks whether a picture to prepare has finished decoding.
 constexpr double kPreparingLook = 0.05;
@@ -78,7 +81,7 @@ void Engine::Run() {
     const double wait = SecondsToNextFrame();
     double now = MonotonicSeconds();
     if (wait > kFrameSeconds) {
-      if (wait >= kReturnMemorySeconds) ReturnFreedMemory();
+      if (wait >= kReturnMemoryBeforeSleepOf) ReturnFreedMemory();
       // Nothing moves: sleep until input, a wake from another thread or what is due. Nothing ran
       // meanwhile, so the clock catches up at once. Fixed steps that nothing needed are not made
       // up; one remains for this frame, and none after the time planned, should the wake be late.
@@ -135,7 +138,7 @@ void Engine::Step(double seconds, bool echo) {
       ++framesDrawn;
     }
     stage->MarkDrawn();
-    if (Clock::Now() - memoryReturnedAt >= kReturnMemorySeconds) ReturnFreedMemory();
+    if (Clock::Now() - memoryReturnedAt >= kReturnMemoryWhileDrawingEvery) ReturnFreedMemory();
     // What a failed paint took as drawn is drawn in full by the next frame.
     if (lost) stage->Invalidate();
     pixelsPainted += static_cast<int64_t>(painted.pixels);

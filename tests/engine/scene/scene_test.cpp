@@ -218,13 +218,13 @@ double AnonymousMegabytes() {
 
 // What was freed between blocks still in use, as a driver and a scene leave it, goes back to the
 // system a second after it was last handed back, once a frame has been drawn.
-TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackOnceASecondWhileFramesAreDrawn) {
+TEST_F(SceneTest, MemoryFreedAmongBlocksInUseGoesBackEveryTenSecondsWhileFramesAreDrawn) {
   if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
   // There the frames go to the graphics driver, whose threads take and free memory of their own
   // after the step has handed back what was free.
   if (ChecksRepaints()) GTEST_SKIP() << "the repaint check draws each frame with OpenGL";
   const Ref<Label> label = Show(R"(<Label text="一"/>)")->GetInChildren<Label>();
-  Wait(1.1);
+  Wait(10.1);
   std::vector<std::unique_ptr<char[]>> freed;
   std::vector<std::unique_ptr<char[]>> kept;
   for (int block = 0; block < 256; ++block) {
