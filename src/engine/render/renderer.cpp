@@ -87,14 +87,6 @@ void Renderer::Show(const SDL_Rect& canvasInOutput) {
   if (canvas) SDL_RenderCopy(device, canvas, nullptr, &canvasInOutput);
 }
 
-void Renderer::ShowParts(const SDL_Rect& canvasInOutput, std::span<const SDL_Rect> parts) {
-  if (surface || !canvas) return;
-  for (const SDL_Rect& part : parts) {
-    const SDL_Rect to{part.x + canvasInOutput.x, part.y + canvasInOutput.y, part.w, part.h};
-    SDL_RenderCopy(device, canvas, &part, &to);
-  }
-}
-
 Bitmap Renderer::Read(const SDL_Rect* part) {
   if (surface) return ReadFrom(nullptr, part);
   if (keptInOutput) {

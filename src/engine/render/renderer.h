@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
@@ -40,9 +39,6 @@ class Renderer {
   void DrawInOutput(const DrawList& list, const SDL_Rect& at, const SDL_Rect& area);
   // Copies the kept picture to `canvas`, where the canvas lies in the output, between black bars.
   void Show(const SDL_Rect& canvas);
-  // Copies those parts of the kept picture, in its pixels, to where they lie in the output; the
-  // rest of the output keeps what it had.
-  void ShowParts(const SDL_Rect& canvas, std::span<const SDL_Rect> parts);
   // The kept picture, or a part of it.
   Bitmap Read(const SDL_Rect* part = nullptr);
   // The whole list drawn on its own at `canvas` and read back, which leaves the kept one alone.
